@@ -1,0 +1,72 @@
+#include "platform/accesskeys.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+
+namespace {
+
+bool CanServe(QChar c)
+{
+    return c.unicode() < 128 && (c.isDigit() || c.isLetter());
+}
+
+QString WithAccessKey(const QString &caption, int index)
+{
+    QString result;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (i == index)
+            result += QLatin1Char('&');
+        if (caption[i] == QLatin1Char('&'))
+            result += QLatin1Char('&'); // a literal ampersand, not a key
+        result += caption[i];
+    }
+    return result;
+}
+
+} // namespace
+
+QList<int> ChooseAccessKeys(const QStringList &captions)
+{
+    QSet<QChar> taken;
+    QList<int> chosen;
+    for (const QString &caption : captions) {
+        int index = -1;
+        for (int i = 0; i < caption.size(); ++i) {
+            const QChar key = caption[i].toUpper();
+            if (CanServe(caption[i]) && !taken.contains(key)) {
+                taken.insert(key);
+                index = i;
+                break;
+            }
+        }
+        chosen.append(index);
+    }
+    return chosen;
+}
+
+void AssignAccessKeys(const QList<QAction *> &level)
+{
+    QList<QAction *> items;
+    QStringList captions;
+    for (QAction *action : level) {
+        if (action->isSeparator())
+            continue;
+        items.append(action);
+        captions.append(action->text());
+    }
+    const QList<int> keys = ChooseAccessKeys(captions);
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setText(WithAccessKey(captions[i], keys[i]));
+}
+
+void AssignAccessKeys(QMenuBar *bar)
+{
+    AssignAccessKeys(bar->actions());
+}
+
+void AssignAccessKeys(QMenu *menu)
+{
+    AssignAccessKeys(menu->actions());
+}

@@ -1,0 +1,68 @@
+#include "platform/application.h"
+
+#include "platform/messagebox.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+#include <exception>
+
+namespace {
+
+QString &TitleStorage()
+{
+    static QString title;
+    return title;
+}
+
+constexpr const char *kWineFontDir = "/usr/share/wine/fonts";
+constexpr const char *kDesignFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) { }
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("Beklenmeyen bir hata oluştu."));
+    }
+    return false;
+}
+
+void SetApplicationTitle(const QString &title)
+{
+    TitleStorage() = title;
+}
+
+QString ApplicationTitle()
+{
+    return TitleStorage();
+}
+
+void LoadDesignFonts()
+{
+    const QStringList families = QFontDatabase::families();
+    const bool haveTahoma = families.contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
+    const bool haveSansSerif = families.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive);
+    if (haveTahoma && haveSansSerif)
+        return;
+    const QDir dir(QString::fromLatin1(kWineFontDir));
+    for (const char *file : kDesignFontFiles) {
+        const QString path = dir.filePath(QString::fromLatin1(file));
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+QFont DesignFont(int pixelHeight)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelHeight);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}

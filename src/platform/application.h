@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+
+// The application object. An error raised inside a command is caught here, shown in the
+// error box, and the program goes on with its windows as the command left them.
+class Application : public QApplication
+{
+    Q_OBJECT
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// The program's title: the caption of every message box. It is kept apart from Qt's
+// display name, which the X11 platform would append to every window caption.
+void SetApplicationTitle(const QString &title);
+QString ApplicationTitle();
+
+// The windows are laid out in pixels for Tahoma's metrics. Where the system has no Tahoma,
+// the metric-compatible one of the Wine fonts is loaded so that captions fit as designed.
+void LoadDesignFonts();
+QFont DesignFont(int pixelHeight = 11);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Puts the text on the clipboard as plain text. True only when the clipboard holds exactly
+// that text afterwards.
+bool CopyToClipboard(const QString &text);

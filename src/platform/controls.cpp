@@ -1,0 +1,73 @@
+#include "platform/controls.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace {
+
+bool IsClickInside(const QWidget *widget, const QMouseEvent *event)
+{
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+} // namespace
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(palette);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (IsClickInside(this, event))
+        emit clicked();
+}
+
+ToolBarButton::ToolBarButton(const QString &text, QWidget *parent) : QToolButton(parent)
+{
+    setText(text);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+PictureBox::PictureBox(QWidget *parent, Qt::Alignment alignment) : QLabel(parent)
+{
+    setAlignment(alignment);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::SetPicture(const QPixmap &picture)
+{
+    setPixmap(picture);
+}
+
+void PictureBox::SetClickable(bool clickable)
+{
+    m_clickable = clickable;
+    if (clickable)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (m_clickable && IsClickInside(this, event))
+        emit clicked();
+}
+
+SelectionKeepingEdit::SelectionKeepingEdit(QWidget *parent) : QLineEdit(parent) { }
+
+void SelectionKeepingEdit::focusOutEvent(QFocusEvent *event)
+{
+    // QLineEdit drops the selection unless the whole window lost the focus.
+    QFocusEvent asWindowFocusLoss(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&asWindowFocusLoss);
+    event->accept();
+}

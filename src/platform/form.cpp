@@ -1,0 +1,60 @@
+#include "platform/form.h"
+
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QHideEvent>
+#include <QPointer>
+
+Form::Form(QWidget *parent) : QWidget(parent)
+{
+    setFont(DesignFont());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+void Form::SetupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border)
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (border) {
+    case Border::Single:
+        flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
+        break;
+    case Border::Dialog:
+        flags |= Qt::Dialog;
+        break;
+    case Border::ToolWindow:
+        flags |= Qt::Tool;
+        break;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    move(screenPos);
+}
+
+void Form::ShowModal()
+{
+    if (m_modalLoop)
+        return;
+    // Give the keyboard back to the window that had it, as a desktop does for a dialog.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_modalLoop = nullptr;
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_modalLoop && !event->spontaneous())
+        m_modalLoop->quit();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QEventLoop;
+
+// A top-level window of fixed client size that opens at its designed screen position.
+// Closing it only hides it, so whatever the user left in it is there at the next opening.
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Border {
+        Single,     // fixed frame with minimise and close boxes
+        Dialog,     // fixed frame with a close box only
+        ToolWindow, // small title bar with a close box only
+    };
+
+    explicit Form(QWidget *parent = nullptr);
+
+    // Shows the window modally and returns once it is hidden again.
+    void ShowModal();
+    bool IsShowingModal() const { return m_modalLoop != nullptr; }
+
+protected:
+    void SetupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border);
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QEventLoop *m_modalLoop = nullptr;
+};

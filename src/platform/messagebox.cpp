@@ -1,0 +1,137 @@
+#include "platform/messagebox.h"
+
+#include "platform/application.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct ButtonSpec
+{
+    const char *caption;
+    Answer answer;
+};
+
+constexpr ButtonSpec kYesNo[] = {{"&Yes", Answer::Yes}, {"&No", Answer::No}};
+constexpr ButtonSpec kOk[] = {{"OK", Answer::Yes}};
+
+class MessageBox : public QDialog
+{
+public:
+    MessageBox(const QString &text, std::optional<QStyle::StandardPixmap> icon,
+               const std::vector<ButtonSpec> &buttons, Answer escapeAnswer)
+        : QDialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                    : QApplication::activeWindow()),
+          m_escapeAnswer(escapeAnswer)
+    {
+        setObjectName(QStringLiteral("MessageBox"));
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setWindowTitle(ApplicationTitle());
+        setFont(DesignFont());
+        setModal(true);
+
+        auto *body = new QHBoxLayout;
+        body->setSpacing(12);
+        if (icon) {
+            auto *iconLabel = new QLabel(this);
+            iconLabel->setPixmap(style()->standardIcon(*icon).pixmap(32, 32));
+            iconLabel->setAlignment(Qt::AlignTop);
+            body->addWidget(iconLabel);
+        }
+        body->addWidget(MakeTextLabel(text));
+
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        for (const ButtonSpec &spec : buttons)
+            row->addWidget(MakeButton(spec, &spec == &buttons.front()));
+        row->addStretch();
+
+        auto *layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setContentsMargins(16, 16, 16, 12);
+        layout->setSpacing(16);
+        layout->addLayout(body);
+        layout->addLayout(row);
+    }
+
+    Answer Run()
+    {
+        adjustSize();
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+        return static_cast<Answer>(exec());
+    }
+
+protected:
+    void reject() override { done(static_cast<int>(m_escapeAnswer)); }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (isVisible())
+            done(static_cast<int>(Answer::Closed));
+        event->accept();
+    }
+
+private:
+    QLabel *MakeTextLabel(const QString &text)
+    {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("text"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int maxWidth = screen ? screen->geometry().width() / 2 : 512;
+        const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
+        label->setFixedWidth(qMax(needed.width() + 1, 1));
+        return label;
+    }
+
+    QPushButton *MakeButton(const ButtonSpec &spec, bool isDefault)
+    {
+        auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        button->setMinimumWidth(75);
+        button->setDefault(isDefault);
+        connect(button, &QPushButton::clicked, this,
+                [this, answer = spec.answer] { done(static_cast<int>(answer)); });
+        return button;
+    }
+
+    Answer m_escapeAnswer;
+};
+
+Answer Show(const QString &text, std::optional<QStyle::StandardPixmap> icon,
+            const std::vector<ButtonSpec> &buttons, Answer escapeAnswer)
+{
+    MessageBox box(text, icon, buttons, escapeAnswer);
+    return box.Run();
+}
+
+} // namespace
+
+Answer AskYesNo(const QString &question)
+{
+    return Show(question, std::nullopt, {std::begin(kYesNo), std::end(kYesNo)}, Answer::No);
+}
+
+void ShowNotice(const QString &text)
+{
+    Show(text, std::nullopt, {std::begin(kOk), std::end(kOk)}, Answer::Yes);
+}
+
+void ShowError(const QString &text)
+{
+    Show(text, QStyle::SP_MessageBoxCritical, {std::begin(kOk), std::end(kOk)}, Answer::Yes);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The program's message boxes: modal, captioned with the application title, centred on the
+// screen, the text wrapped at half the screen's width.
+enum class Answer {
+    Yes,
+    No,
+    Closed, // closed by the title-bar box or Alt+F4: neither Yes nor No
+};
+
+// Buttons "&Yes" (the default: Enter) and "&No" (also Escape).
+Answer AskYesNo(const QString &question);
+// A single "OK", pressed by Enter and by Escape.
+void ShowNotice(const QString &text);
+// As ShowNotice, with the stop icon: an error caught while a command ran.
+void ShowError(const QString &text);

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real program in its own X server, waits for the composer window, checks its
+# caption, ends it with Ctrl+Q and expects exit code 0.
+set -u
+program=$1
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+env -u QT_QPA_PLATFORM "$program" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel 1\.2$' | head -n 1)
+if [ -z "$window" ]; then
+    echo "FAIL: no window titled 'Quorvel 1.2' appeared"
+    kill $app 2>/dev/null
+    exit 1
+fi
+title=$(xdotool getwindowname "$window")
+echo "window $window: $title"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.3
+xdotool key --window "$window" --clearmodifiers ctrl+q
+for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app 2>/dev/null; then
+    echo "FAIL: Ctrl+Q did not end the program"
+    kill $app
+    exit 1
+fi
+wait $app
+code=$?
+echo "exit code $code"
+[ "$code" -eq 0 ] && [ "$title" = "Quorvel 1.2" ] && echo "1 passed, 0 failed" && exit 0
+echo "0 passed, 1 failed"
+exit 1

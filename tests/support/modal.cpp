@@ -1,0 +1,122 @@
+#include "modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+int g_count = 0;
+QString g_lastText;
+QString g_lastCaption;
+
+} // namespace
+
+void WhenModal(std::function<void(QWidget *)> action, int timeoutMs)
+{
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("WhenModal"));
+    auto elapsed = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        *elapsed += 10;
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool fresh = modal && modal != before && modal->isVisible();
+        if (!fresh && *elapsed < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (fresh)
+            action(modal);
+        else
+            qWarning("WhenModal: no modal window appeared");
+    });
+    timer->start();
+}
+
+void CancelModalActions()
+{
+    const auto timers = qApp->findChildren<QTimer *>(QStringLiteral("WhenModal"), Qt::FindDirectChildrenOnly);
+    for (QTimer *timer : timers) {
+        timer->stop();
+        timer->deleteLater();
+    }
+}
+
+QAbstractButton *FindButton(QWidget *root, const QString &text)
+{
+    const auto buttons = root->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+void PressInModal(const QString &buttonText)
+{
+    WhenModal([buttonText](QWidget *modal) {
+        if (QAbstractButton *button = FindButton(modal, buttonText))
+            button->click();
+        else
+            qWarning("PressInModal: no button %s", qPrintable(buttonText));
+    });
+}
+
+void KeyInModal(int key)
+{
+    WhenModal([key](QWidget *modal) {
+        QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+    });
+}
+
+void CloseModal()
+{
+    WhenModal([](QWidget *modal) { modal->close(); });
+}
+
+void MessageLog::Reset()
+{
+    g_count = 0;
+    g_lastText.clear();
+    g_lastCaption.clear();
+}
+
+int MessageLog::Count()
+{
+    return g_count;
+}
+
+QString MessageLog::LastText()
+{
+    return g_lastText;
+}
+
+QString MessageLog::LastCaption()
+{
+    return g_lastCaption;
+}
+
+void AnswerMessage(const QString &buttonText)
+{
+    WhenModal([buttonText](QWidget *modal) {
+        ++g_count;
+        if (auto *label = modal->findChild<QLabel *>(QStringLiteral("text")))
+            g_lastText = label->text();
+        g_lastCaption = modal->windowTitle();
+        if (QAbstractButton *button = FindButton(modal, buttonText))
+            button->click();
+        else
+            qWarning("AnswerMessage: no button %s", qPrintable(buttonText));
+    });
+}
+
+bool WaitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// Modal windows run nested event loops, so a test that opens one must arrange beforehand
+// what to do with it. Each helper waits for the next modal window to appear (one that was
+// not already the active modal window when the helper was called) and then acts on it.
+void WhenModal(std::function<void(QWidget *modal)> action, int timeoutMs = 5000);
+
+// Drops every action still waiting for a modal window (call it between tests).
+void CancelModalActions();
+
+// Presses the button with this exact text (mnemonic ampersands included) in the next modal.
+void PressInModal(const QString &buttonText);
+// Sends one key to the next modal window.
+void KeyInModal(int key);
+// Closes the next modal window as its title-bar box would.
+void CloseModal();
+
+// The text of the message box shown last, and how many have been shown since Reset.
+struct MessageLog
+{
+    static void Reset();
+    static int Count();
+    static QString LastText();
+    static QString LastCaption();
+};
+
+// Presses the named button of a message box and logs what the box said.
+void AnswerMessage(const QString &buttonText);
+
+QAbstractButton *FindButton(QWidget *root, const QString &text);
+
+// True once `condition` holds, processing events meanwhile; false after the timeout.
+bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
