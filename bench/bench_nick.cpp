@@ -27,14 +27,19 @@ void CreateWindowSet(benchmark::State &state)
 }
 BENCHMARK(CreateWindowSet)->Unit(benchmark::kMillisecond);
 
-// The yardstick: what it costs the edit itself to take the text.
+// The yardstick: what it costs the edit itself to take the wrapped text.
 void BareSetText(benchmark::State &state)
 {
     QLineEdit edit;
     edit.setMaxLength(std::numeric_limits<int>::max());
     const QString text = Text(state.range(0));
-    for (auto _ : state)
-        edit.setText(text + QStringLiteral("[b][/b]"));
+    const QString wrapped = QStringLiteral("[b]") + text + QStringLiteral("[/b]");
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.setText(text);
+        state.ResumeTiming();
+        edit.setText(wrapped);
+    }
     state.SetComplexityN(state.range(0));
 }
 

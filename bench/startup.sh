@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Start-up time to the first window shown and peak memory, for Quorvel and for a bare Qt
+# Widgets window, measured alike in one run on one X server.
+# Usage: bench/startup.sh <build dir> [runs]
+set -euo pipefail
+build=$1
+runs=${2:-10}
+display=:$((500 + RANDOM % 400))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Prints "<milliseconds to window> <peak KiB>" for one start.
+measure() {
+    local program=$1 title=$2 start end
+    start=$(date +%s%N)
+    /usr/bin/time -f '%M' -o /tmp/startup.$$ "$program" 2>/dev/null &
+    local pid=$!
+    local window=""
+    until [ -n "$window" ]; do
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] || sleep 0.005
+    done
+    end=$(date +%s%N)
+    sleep 0.3
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key ctrl+q 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    echo "$(( (end - start) / 1000000 )) $(tail -n 1 /tmp/startup.$$)"
+}
+
+report() {
+    local name=$1 program=$2 title=$3
+    local times=() mems=()
+    for _ in $(seq "$runs"); do
+        read -r ms kib < <(measure "$program" "$title")
+        times+=("$ms"); mems+=("$kib")
+    done
+    local median_ms median_kib
+    median_ms=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+    median_kib=$(printf '%s\n' "${mems[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+    echo "$name: start-up ${median_ms} ms, peak memory ${median_kib} KiB (median of $runs)"
+}
+
+report bare "$build/bench/quorvel_bare_window" '^Bare 1\.2$'
+report quorvel "$build/quorvel" '^Quorvel 1\.2$'
