@@ -75,6 +75,10 @@ private:
     void CreateToolsGroup();
     void CreateCopyAndClear();
 
+    // Markup: shows a colour dialog and puts its colour on the swatch; the panel and its toggle.
+    void PickColor(ColorDialog *dialog, ColorSwatch *swatch);
+    void SetGradientPanelShown(bool shown);
+
     QMenuBar *MainMenu1 = nullptr;
     QWidget *m_client = nullptr;
 
@@ -115,3 +119,7 @@ private:
     ColorDialog *ColorDialog2 = nullptr;
     ColorDialog *ColorDialog3 = nullptr;
 };
+
+// The six upper-case hex digits of a colour given with red in the lowest byte, then green,
+// then blue; the highest byte is ignored.
+QString ColorToHexText(quint32 colorRef);

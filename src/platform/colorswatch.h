@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+// A colour shown twice over: as the background of a disabled, flat edit and as its text.
+// Colour and text are only ever set together, so what the user reads matches what they see.
+class ColorSwatch : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit ColorSwatch(QWidget *parent);
+
+    void SetColor(const QColor &color, const QString &text);
+    QColor Color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color = Qt::black;
+};
