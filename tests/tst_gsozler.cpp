@@ -1,0 +1,271 @@
+#include "modal.h"
+#include "testmain.h"
+
+#include "composer/ana_frm.h"
+#include "sources/gsozler_frm.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kMarker = QStringLiteral("» ");
+
+QLineEdit *Nick()
+{
+    return ana_frm->findChild<QLineEdit *>(QStringLiteral("nick"));
+}
+
+QPlainTextEdit *Memo()
+{
+    return gsozler_frm->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+
+// Types text as a keyboard would. QTest::keyClicks takes ASCII only; every other character
+// arrives as a key event that carries it as its text.
+void Type(QWidget *widget, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString FocusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// Opens the dialog as the composer does, runs `body` while it is up, and closes it if `body`
+// left it open.
+void InDialog(const std::function<void(QWidget *dialog)> &body)
+{
+    WhenModal([body](QWidget *dialog) {
+        if (QTest::qWaitForWindowActive(dialog))
+            body(dialog);
+        else
+            qWarning("the dialog never became active");
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    ana_frm->findChild<QPushButton *>(QStringLiteral("Button13"))->click();
+}
+
+struct Saying
+{
+    int firstLine; // 1-based
+    QStringList lines;
+};
+
+// Sayings are runs of non-empty lines; `separatorsOk` tells whether every run is parted from
+// the next by exactly one empty line, with none before the first or after the last.
+QList<Saying> SplitSayings(const QStringList &lines, bool *separatorsOk)
+{
+    QList<Saying> sayings;
+    *separatorsOk = true;
+    bool inSaying = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) {
+            if (!inSaying)
+                *separatorsOk = false;
+            inSaying = false;
+            continue;
+        }
+        if (!inSaying)
+            sayings.append(Saying{i + 1, {}});
+        sayings.last().lines << lines[i];
+        inSaying = true;
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        *separatorsOk = false;
+    return sayings;
+}
+
+bool IsAllowed(QChar c)
+{
+    static const QString kTurkish = QStringLiteral("ıİşŞğĞçÇöÖüÜ»");
+    return (c.unicode() >= 0x20 && c.unicode() < 0x7f) || kTurkish.contains(c);
+}
+
+} // namespace
+
+class TestGsozler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_windows = std::make_unique<WindowSet>();
+        ana_frm->show();
+        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        // The text as the dialog shows it, before any test edits it.
+        m_shown = Memo()->toPlainText();
+        m_lines = m_shown.split(QChar(u'\n'));
+    }
+    void init()
+    {
+        ana_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        Nick()->setText(QStringLiteral("nick"));
+    }
+    void cleanup() { CancelModalActions(); }
+    void cleanupTestCase() { m_windows.reset(); }
+
+    void frame()
+    {
+        QCOMPARE(gsozler_frm->windowTitle(), QStringLiteral("Güzel Sözler"));
+        QCOMPARE(gsozler_frm->pos(), QPoint(614, 114));
+        QCOMPARE(gsozler_frm->size(), QSize(319, 446));
+        QCOMPARE(gsozler_frm->minimumSize(), gsozler_frm->maximumSize());
+        QVERIFY(!(gsozler_frm->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(gsozler_frm->windowFlags() & Qt::WindowCloseButtonHint);
+        QPlainTextEdit *memo = Memo();
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        auto *button = gsozler_frm->findChild<QPushButton *>(QStringLiteral("Button1"));
+        QVERIFY(!button->autoDefault() && !button->isDefault());
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Memo1") << "Memo1" << QRect(8, 8, 305, 401) << "";
+        QTest::newRow("Button1") << "Button1" << QRect(232, 416, 75, 25) << "Kapat";
+    }
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, caption);
+        QWidget *widget = gsozler_frm->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), gsozler_frm);
+        QCOMPARE(widget->geometry(), rect);
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            QCOMPARE(button->text(), caption);
+    }
+
+    void showsTheWholeSayingsText()
+    {
+        QFile file(QStringLiteral(":/text/sayings.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(m_shown, QString::fromUtf8(file.readAll()));
+        QVERIFY(m_lines.first().startsWith(QStringLiteral("» Sonsuzluk koyuyorum adını")));
+    }
+
+    void sayingsAndTheirSeparators()
+    {
+        QCOMPARE(m_lines.size(), 534);
+        bool separatorsOk = false;
+        const QList<Saying> sayings = SplitSayings(m_lines, &separatorsOk);
+        QVERIFY2(separatorsOk, "an empty line before the first, after the last or next to another");
+        QCOMPARE(sayings.size(), 132);
+        QCOMPARE(m_lines.count(QString()), 131);
+        for (int i = 0; i < m_lines.size(); ++i)
+            QVERIFY2(m_lines[i].isEmpty() || !m_lines[i].trimmed().isEmpty(), qPrintable(QString::number(i + 1)));
+
+        std::map<int, int> sizes;
+        for (const Saying &saying : sayings)
+            ++sizes[saying.lines.size()];
+        QCOMPARE(sizes, (std::map<int, int>{{1, 12}, {2, 33}, {3, 29}, {4, 52}, {5, 6}}));
+
+        for (int i = 0; i < sayings.size(); ++i) {
+            const QString where = QStringLiteral("saying %1").arg(i + 1);
+            const QString body = sayings[i].lines.join(QChar(u'\n'));
+            const bool marked = i < 56;
+            QVERIFY2(body.startsWith(kMarker) == marked, qPrintable(where));
+            QVERIFY2(body.count(QChar(u'»')) == (marked ? 1 : 0), qPrintable(where));
+        }
+        QCOMPARE(sayings[56].firstLine, 273);
+    }
+
+    void lineForm()
+    {
+        int withTrailingSpace = 0;
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const QString &line = m_lines[i];
+            const QByteArray where = "line " + QByteArray::number(i + 1);
+            QVERIFY2(line.size() <= 63, where);
+            QVERIFY2(!line.contains(QChar(u'\t')), where);
+            for (QChar c : line)
+                QVERIFY2(IsAllowed(c), where + ": U+" + QByteArray::number(c.unicode(), 16));
+            if (line.endsWith(QChar(u' ')))
+                ++withTrailingSpace;
+        }
+        QCOMPARE(m_lines.size() - int(m_lines.count(QString())), 403);
+        QCOMPARE(withTrailingSpace, 400);
+        QVERIFY(!m_lines.last().isEmpty());
+        QVERIFY(!m_lines.last().endsWith(QChar(u' ')));
+    }
+
+    void fieldHasTheFocusOnOpening()
+    {
+        QStringList focus;
+        InDialog([&](QWidget *dialog) {
+            focus << FocusName();
+            // Leave with the keyboard on "Kapat", as a mouse click on it does.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focus << FocusName();
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, QPoint(269, 428));
+        });
+        InDialog([&](QWidget *) { focus << FocusName(); });
+        QCOMPARE(focus, QStringList({"Memo1", "Button1", "Memo1"}));
+    }
+
+    void editsStayUntilTheProgramEnds_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Kapat") << true;
+        QTest::newRow("close box") << false;
+    }
+    void editsStayUntilTheProgramEnds()
+    {
+        QFETCH(bool, byButton);
+        const QString before = Memo()->toPlainText();
+        bool stayedOpen = false;
+        InDialog([&](QWidget *dialog) {
+            QWidget *memo = QApplication::focusWidget();
+            QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(memo, Qt::Key_Delete); // the first letter goes
+            Type(memo, QStringLiteral("Gül "));
+            QTest::keyClick(memo, Qt::Key_Return);
+            // Escape and Enter close nothing.
+            QTest::keyClick(memo, Qt::Key_Escape);
+            stayedOpen = dialog->isVisible();
+            // Select everything and copy it: still nothing reaches the nickname.
+            QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+            if (byButton)
+                QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, QPoint(269, 428));
+            else
+                dialog->close();
+        });
+        QVERIFY(stayedOpen);
+        QVERIFY(!gsozler_frm->isVisible());
+        QCOMPARE(Nick()->text(), QStringLiteral("nick"));
+        const QString expected = QStringLiteral("Gül \n") + before.mid(1);
+        QString atReopening;
+        InDialog([&](QWidget *) { atReopening = Memo()->toPlainText(); });
+        QCOMPARE(atReopening, expected);
+        QCOMPARE(Nick()->text(), QStringLiteral("nick"));
+    }
+
+private:
+    std::unique_ptr<WindowSet> m_windows;
+    QString m_shown;
+    QStringList m_lines;
+};
+
+QUORVEL_TEST_MAIN(TestGsozler)
+#include "tst_gsozler.moc"
