@@ -1,0 +1,94 @@
+#include "platform/simplecombobox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <limits>
+
+namespace {
+
+// The edit part is as tall as a single-line edit of the design font.
+constexpr int kEditHeight = 21;
+
+} // namespace
+
+SimpleComboBox::SimpleComboBox(QWidget *parent) : QWidget(parent)
+{
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("edit"));
+    m_edit->setMaxLength(std::numeric_limits<int>::max()); // never cut what the user typed
+    m_edit->installEventFilter(this);
+
+    // The list is worked with the mouse or through the edit's arrow keys, so the whole box
+    // is a single tab stop.
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setUniformItemSizes(true);
+
+    setFocusProxy(m_edit);
+    // A press copies the item even when it is already the selected one.
+    connect(m_list, &QListWidget::itemPressed, this, &SimpleComboBox::CopyItem);
+    connect(m_list, &QListWidget::currentItemChanged, this,
+            [this](const QListWidgetItem *current) {
+                if (current)
+                    CopyItem(current);
+            });
+}
+
+void SimpleComboBox::AddItem(const QString &text)
+{
+    m_list->addItem(text);
+}
+
+QString SimpleComboBox::Text() const
+{
+    return m_edit->text();
+}
+
+void SimpleComboBox::SetText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+void SimpleComboBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_edit->setGeometry(0, 0, width(), kEditHeight);
+    m_list->setGeometry(0, kEditHeight, width(), qMax(0, height() - kEditHeight));
+}
+
+bool SimpleComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Up)
+                return StepSelection(-1);
+            if (key->key() == Qt::Key_Down)
+                return StepSelection(1);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SimpleComboBox::CopyItem(const QListWidgetItem *item)
+{
+    m_edit->setText(item->text());
+    m_edit->selectAll();
+}
+
+bool SimpleComboBox::StepSelection(int step)
+{
+    if (m_list->count() == 0)
+        return true;
+    const int current = m_list->currentRow();
+    const int row = current < 0 ? 0 : qBound(0, current + step, m_list->count() - 1);
+    m_list->setCurrentRow(row);
+    m_list->scrollToItem(m_list->item(row));
+    CopyItem(m_list->item(row));
+    return true;
+}

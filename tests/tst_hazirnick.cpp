@@ -1,0 +1,351 @@
+#include "modal.h"
+#include "testmain.h"
+
+#include "composer/ana_frm.h"
+#include "platform/simplecombobox.h"
+#include "sources/hazirnick_frm.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+QLineEdit *Nick()
+{
+    return ana_frm->findChild<QLineEdit *>(QStringLiteral("nick"));
+}
+
+SimpleComboBox *Combo()
+{
+    return hazirnick_frm->findChild<SimpleComboBox *>(QStringLiteral("ComboBox1"));
+}
+
+QPushButton *Button(const char *name)
+{
+    return hazirnick_frm->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void Click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void ClickEntry(int row)
+{
+    QListWidget *list = Combo()->List();
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Types as a keyboard or an input method would: one key event per code point.
+void Type(QWidget *widget, const QString &text)
+{
+    for (char32_t codePoint : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown,
+                            QString::fromUcs4(&codePoint, 1), Qt::NoModifier);
+}
+
+void Retype(const QString &text)
+{
+    Combo()->Edit()->clear();
+    Type(Combo()->Edit(), text);
+}
+
+// Opens the dialog from the composer's Tools button and runs `steps` in it; closes it by its
+// close box if the steps left it open. Tells whether the steps closed it themselves.
+bool InDialog(const std::function<void()> &steps)
+{
+    auto closedBySteps = std::make_shared<bool>(false);
+    auto opened = std::make_shared<QString>();
+    WhenModal([=](QWidget *modal) {
+        *opened = modal->objectName();
+        steps();
+        *closedBySteps = !modal->isVisible();
+        if (!*closedBySteps)
+            modal->close();
+    });
+    Click(ana_frm->findChild<QPushButton *>(QStringLiteral("Button11")));
+    if (*opened != QLatin1String("hazirnick_frm"))
+        qWarning("the ready nicknames dialog did not open modally");
+    return *opened == QLatin1String("hazirnick_frm") && *closedBySteps;
+}
+
+} // namespace
+
+class TestHazirnick : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_windows = std::make_unique<WindowSet>();
+        ana_frm->show();
+    }
+    void init()
+    {
+        ana_frm->show();
+        ana_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        Nick()->clear();
+    }
+    void cleanup() { CancelModalActions(); }
+    void cleanupTestCase() { m_windows.reset(); }
+
+    void startsEmptyWithNothingSelected()
+    {
+        QCOMPARE(Combo()->Text(), QString());
+        QCOMPARE(Combo()->List()->currentRow(), -1);
+        QVERIFY(Combo()->List()->selectedItems().isEmpty());
+    }
+
+    void frame()
+    {
+        QCOMPARE(hazirnick_frm->windowTitle(), QStringLiteral("Hazır nickler"));
+        QCOMPARE(hazirnick_frm->pos(), QPoint(585, 109));
+        QCOMPARE(hazirnick_frm->size(), QSize(249, 374));
+        QCOMPARE(hazirnick_frm->minimumSize(), hazirnick_frm->maximumSize());
+        const Qt::WindowFlags flags = hazirnick_frm->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(Combo()->Edit()->maxLength(), std::numeric_limits<int>::max());
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(8, 8, 233, 345) << "";
+        QTest::newRow("Button1") << "Button1" << QRect(160, 352, 81, 17) << "Seçiliyi ekle";
+        QTest::newRow("Button2") << "Button2" << QRect(72, 352, 81, 17) << "İptal";
+    }
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, caption);
+        QWidget *widget = hazirnick_frm->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), hazirnick_frm);
+        QCOMPARE(widget->geometry(), rect);
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->isDefault());
+        }
+    }
+
+    void listFillsTheBoxBelowTheEdit()
+    {
+        QRect edit, list;
+        InDialog([&] {
+            edit = Combo()->Edit()->geometry();
+            list = Combo()->List()->geometry();
+        });
+        QCOMPARE(edit, QRect(0, 0, 233, 21));
+        QCOMPARE(list, QRect(0, 21, 233, 345 - 21));
+    }
+
+    void tabOrder()
+    {
+        QWidget *const chain[] = {Combo()->Edit(), Button("Button1"), Button("Button2"), Combo()->Edit()};
+        for (size_t i = 0; i + 1 < std::size(chain); ++i) {
+            QWidget *next = chain[i]->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(hazirnick_frm))
+                next = next->nextInFocusChain();
+            QCOMPARE(next, chain[i + 1]);
+        }
+    }
+
+    void entries_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::newRow("1") << 0 << QByteArray("O\xC2\xBA\xC2\xB0\xE2\x80\x98\xC2\xA8 \xC2\xA7w\xC3\xA2$h\xC3\x9F\xC2\xB5\xC2\xA2k\xC2\xA3\xC3\xAAr \xC2\xA8\xE2\x80\x98\xC2\xB0\xC2\xBAO");
+        QTest::newRow("2") << 1 << QByteArray("\xE2\x80\x94(\xE2\x80\xA2\xC2\xB7\xC3\xB7[ H\xC3\xA2\xC2\xA2k\xC3\xAA" "d \xC3\x9F\xC3\xBF h\xC3\xA2\xC2\xA2k\xC3\xAAr ]\xC3\xB7\xC2\xB7\xE2\x80\xA2)\xE2\x80\x94");
+        QTest::newRow("3") << 2 << QByteArray("v~\xC3\x83" "fR\xC3\xA5iD \xC2\xA4" "f L\xC2\xA4\\/\xC3\xA9~");
+        QTest::newRow("4") << 3 << QByteArray("\xC3\x9F\xC3\xAA$\xC3\xAEKT\xC3\xA2$");
+        QTest::newRow("5") << 4 << QByteArray("V\xC3\xAB\xC2\xA3\xC3\x9F\xC2\xB5K\xC3\xB8 \xC2\xB0 9 \xC2\xB0");
+        QTest::newRow("6") << 5 << QByteArray("R\xC3\xAB@LL\xC2\xA5 L\xC3\xB8V\xC3\xAB");
+        QTest::newRow("7") << 6 << QByteArray("P\xC3\xB8\xC2\xA3\xC2\xA3\xC3\xAE" "C\xE2\x82\xAC \xC2\xB2\xC2\xB0\xC2\xB0\xC2\xB9");
+        QTest::newRow("8") << 7 << QByteArray("\xC3\x91\xC3\xAEK\xC3\xAB___\xC2\xAE");
+        QTest::newRow("9") << 8 << QByteArray("M\xE2\x82\xACT\xC3\xA5\xC2\xA3\xC2\xA3\xC3\xAE" "C\xC3\xA5");
+        QTest::newRow("10") << 9 << QByteArray("']['\xC3\xB8\xC2\xA3V\xE2\x82\xAC\xC3\x91\xC3\xA2");
+        QTest::newRow("11") << 10 << QByteArray("L@C\xC3\xB8\xC2\xA7T\xC3\xAB___\xC2\xAE");
+        QTest::newRow("12") << 11 << QByteArray("K\xC3\xA2\xC2\xAE\xC3\xADZm\xC3\x83']['\xC3\xADK");
+        QTest::newRow("13") << 12 << QByteArray("\xC3\x9F\xC3\xB4R}-{\xC3\xAB]\\[");
+        QTest::newRow("14") << 13 << QByteArray("G\xC2\xA3\xC3\xA2" "d\xC2\xA5\xC3\xA2']['\xC3\xB6\xC2\xAE");
+        QTest::newRow("15") << 14 << QByteArray("V\xC3\xAB']['n\xC3\x82");
+        QTest::newRow("16") << 15 << QByteArray("\xC2\xA3\xE2\x82\xACmV\xC3\x83 ']['\xC3\xB8\xC2\xAE\xC3\xAEZ");
+        QTest::newRow("17") << 16 << QByteArray("D\xC3\xAD\xC3\xAB\xC2\xA7\xC3\x88)_");
+        QTest::newRow("18") << 17 << QByteArray("''D\xC3\xA9Vi\xC2\xA3 of \xC2\xA5O\xC3\xBA\xC2\xAE h\xC3\xA9\xC3\xA5\xC2\xAE''");
+        QTest::newRow("19") << 18 << QByteArray("D\xC3\xAB\xC3\xA3t]-[ W\xC3\xB8M@\xC3\xB1 / \xC3\x9F\xC3\xB8\xC2\xA5");
+        QTest::newRow("20") << 19 << QByteArray("D\xC3\xA2\xC2\xA3G\xC4\xB1\xC2\xA2");
+        QTest::newRow("21") << 20 << QByteArray("D\xC2\xAE\xC3\xA2g\xC3\x98\xC3\x91");
+        QTest::newRow("22") << 21 << QByteArray("\xC3\x87\xC3\xA2\xC2\xAE$\xC4\xB1");
+        QTest::newRow("23") << 22 << QByteArray("C\xC2\xA3\xC2\xB5" "Bb\xC3\xAB\xC2\xAE");
+        QTest::newRow("24") << 23 << QByteArray("\xC3\xA6\xC2\xA4\xC2\xBA{G\xC2\xB5\xE2\x82\xAC\xC2\xA7T}\xC2\xB0\xC2\xB2\xC2\xBA\xC3\xA6");
+        QTest::newRow("25") << 24 << QByteArray("\xC3\x83\xC2\xA7)_\xC4\xB1");
+        QTest::newRow("26") << 25 << QByteArray("\xC3\x98L\xC2\xB5Z");
+        QTest::newRow("27") << 26 << QByteArray("{ \xC2\xA7@\xC3\x91@L \xC3\x9F\xC3\xB8\xC2\xA5 }");
+        QTest::newRow("28") << 27 << QByteArray("*\xC2\xB4\xC2\xAF`*\xC3\x9F\xC3\xB8ZK\xC2\xB5\xC2\xAET*\xC2\xB4\xC2\xAF`*");
+        QTest::newRow("29") << 28 << QByteArray("{ PL\xC3\xA2\xC2\xA5 \xC2\xB1 \xC3\x9F\xC3\x98& }");
+        QTest::newRow("30") << 29 << QByteArray("{{ UncONsc\xC4\xB1OUS }}");
+        QTest::newRow("31") << 30 << QByteArray("{{{ G\xC3\xAB\xC2\xA2\xC3\xAB K\xC2\xB5\xC2\xA7\xC2\xB5 }}}");
+        QTest::newRow("32") << 31 << QByteArray("\xC2\xA6~\xC2\xB0 P\xC3\xAE\xC2\xA7K\xC3\xB8p\xC3\x82T \xC2\xB0~\xC2\xA6");
+        QTest::newRow("33") << 32 << QByteArray("\xC2\xA6\xC2\xA6\xC2\xA6-}-{\xC3\xB8Kk\xC3\x83\xC3\x9F\xC3\xA3Z-\xC2\xA6\xC2\xA6\xC2\xA6");
+        QTest::newRow("34") << 33 << QByteArray("\xC2\xAF`\xC2\xB0 \xC2\xA2\xC3\xA5PkI\xC3\x91\xC2\xB0 `\xC2\xAF");
+        QTest::newRow("35") << 34 << QByteArray("\xC2\xAF\xC2\xB0\xC2\xAF `\xC2\xA7T@\xC2\xAE W@\xC2\xAE\xC2\xA7` _\xC2\xB0_");
+        QTest::newRow("36") << 35 << QByteArray("\xC2\xAF\xC2\xB0\xC2\xB2\xC2\xA4 ]-[\xC3\xAEP\xC3\xAE \xC3\x98\xC3\xB1L\xC3\xAE\xC3\x91\xE2\x82\xAC \xC2\xA4\xC2\xB2\xC2\xB0\xC2\xAF");
+        QTest::newRow("37") << 36 << QByteArray("\xC2\xAF\xC2\xB0\xC2\xB2\xC2\xA4 D\xC3\xABL\xC3\xAE \xC2\xA5\xC3\xBC\xC2\xAE\xC3\xABK \xC2\xA4\xC2\xB2\xC2\xB0\xC2\xAF");
+        QTest::newRow("38") << 37 << QByteArray("\xC2\xB1 A\xC2\xA7L@\xC3\xB1 \xC2\xA5\xC3\xBC\xC2\xAE\xC3\xABK\xC2\xA3\xC3\xAE \xC2\xB1");
+    }
+    void entries()
+    {
+        QFETCH(int, row);
+        QFETCH(QByteArray, utf8);
+        QCOMPARE(Combo()->List()->count(), 38);
+        QCOMPARE(Combo()->List()->item(row)->text().toUtf8(), utf8);
+    }
+
+    void clickedEntryIsAppendedAndTheDialogCloses()
+    {
+        Nick()->setText(QStringLiteral("abc"));
+        QVERIFY(InDialog([] {
+            ClickEntry(29);
+            Click(Button("Button1"));
+        }));
+        QVERIFY(!hazirnick_frm->isVisible());
+        QCOMPARE(Nick()->text(), QStringLiteral("abc{{ UncONscıOUS }}"));
+        // Shown again as left; appended a second time.
+        QString shown;
+        QVERIFY(InDialog([&shown] {
+            shown = Combo()->Text();
+            Click(Button("Button1"));
+        }));
+        QCOMPARE(shown, QStringLiteral("{{ UncONscıOUS }}"));
+        QCOMPARE(Nick()->text(), QStringLiteral("abc{{ UncONscıOUS }}{{ UncONscıOUS }}"));
+    }
+
+    void chosenTextIsReadAtTheClick_data()
+    {
+        QTest::addColumn<int>("entry"); // -1: none clicked
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("appended");
+        QTest::newRow("nothing chosen") << -1 << "" << "";
+        QTest::newRow("typed, not in the list") << -1 << "ş—😀x" << "ş—😀x";
+        QTest::newRow("typed, same as an entry") << -1 << "ØLµZ" << "ØLµZ";
+        QTest::newRow("entry, then typed over") << 0 << "kendi" << "kendi";
+    }
+    void chosenTextIsReadAtTheClick()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, appended);
+        Nick()->setText(QStringLiteral("[b]"));
+        QVERIFY(InDialog([&] {
+            if (entry >= 0)
+                ClickEntry(entry);
+            Retype(typed);
+            Click(Button("Button1"));
+        }));
+        QCOMPARE(Nick()->text(), QStringLiteral("[b]") + appended);
+    }
+
+    void clickedEntryReplacesTypedText()
+    {
+        QVERIFY(!InDialog([] {
+            Retype(QStringLiteral("yazı"));
+            ClickEntry(1);
+            ClickEntry(37);
+        }));
+        QCOMPARE(Combo()->Text(), Combo()->List()->item(37)->text());
+    }
+
+    void arrowKeysWalkTheList()
+    {
+        QStringList seen;
+        QVERIFY(!InDialog([&seen] {
+            ClickEntry(1);
+            QTest::keyClick(Combo()->Edit(), Qt::Key_Down);
+            seen << Combo()->Text();
+            QTest::keyClick(Combo()->Edit(), Qt::Key_Up);
+            QTest::keyClick(Combo()->Edit(), Qt::Key_Up);
+            seen << Combo()->Text();
+        }));
+        QCOMPARE(seen, QStringList({Combo()->List()->item(2)->text(), Combo()->List()->item(0)->text()}));
+    }
+
+    void longTextIsNeverCut()
+    {
+        const QString big = QString(40000, QChar(u'ğ')) + QStringLiteral("😀");
+        QVERIFY(InDialog([&big] {
+            Combo()->SetText(big);
+            Click(Button("Button1"));
+        }));
+        QCOMPARE(Nick()->text(), big);
+    }
+
+    void cancelAndCloseBoxKeepEverything_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("İptal") << "cancel";
+        QTest::newRow("close box") << "close";
+    }
+    void cancelAndCloseBoxKeepEverything()
+    {
+        QFETCH(QString, how);
+        Nick()->setText(QStringLiteral("abc"));
+        QVERIFY(InDialog([&how] {
+            Retype(QStringLiteral("saklı 😀"));
+            if (how == QLatin1String("cancel"))
+                Click(Button("Button2"));
+            else
+                hazirnick_frm->close();
+        }));
+        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+        QString shown;
+        InDialog([&shown] { shown = Combo()->Text(); });
+        QCOMPARE(shown, QStringLiteral("saklı 😀"));
+    }
+
+    void enterAndEscapePressNothing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("Button1") << "Button1";
+        QTest::newRow("Button2") << "Button2";
+    }
+    void enterAndEscapePressNothing()
+    {
+        QFETCH(QString, focus);
+        Nick()->setText(QStringLiteral("abc"));
+        bool stayedOpen = false;
+        const bool closedByKeys = InDialog([&] {
+            Retype(QStringLiteral("x"));
+            QWidget *target = focus == QLatin1String("edit")
+                    ? Combo()->Edit()
+                    : hazirnick_frm->findChild<QWidget *>(focus);
+            target->setFocus();
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(target, key);
+            QTest::qWait(20);
+            stayedOpen = hazirnick_frm->isVisible();
+        });
+        QVERIFY(!closedByKeys);
+        QVERIFY(stayedOpen);
+        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+    }
+
+private:
+    std::unique_ptr<WindowSet> m_windows;
+};
+
+QUORVEL_TEST_MAIN(TestHazirnick)
+#include "tst_hazirnick.moc"
