@@ -152,6 +152,25 @@ private slots:
         QCOMPARE(list, QRect(0, 21, 233, 345 - 21));
     }
 
+    void rowsHoldAccentsAndCedillas()
+    {
+        // The text is centred in its row; the marks above capitals and below "Ç" must fit.
+        QStringList cut;
+        InDialog([&cut] {
+            QListWidget *list = Combo()->List();
+            const QFontMetrics metrics(list->font());
+            for (int row = 0; row < list->count(); ++row) {
+                const QString text = list->item(row)->text();
+                const QRect ink = metrics.tightBoundingRect(text);
+                const int height = list->visualItemRect(list->item(row)).height();
+                const int baseline = (height - metrics.height()) / 2 + metrics.ascent();
+                if (baseline + ink.top() < 0 || baseline + ink.bottom() >= height)
+                    cut << text;
+            }
+        });
+        QCOMPARE(cut, QStringList());
+    }
+
     void tabOrder()
     {
         QWidget *const chain[] = {Combo()->Edit(), Button("Button1"), Button("Button2"), Combo()->Edit()};

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 #include <limits>
 
@@ -10,6 +11,31 @@ namespace {
 
 // The edit part is as tall as a single-line edit of the design font.
 constexpr int kEditHeight = 21;
+
+// Some fonts (the Wine Tahoma among them) draw accented capitals and the cedilla beyond
+// their declared ascent and descent; rows sized by those alone would cut the marks off.
+class RoomyRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(size.height(), RowHeight(option.fontMetrics)));
+        return size;
+    }
+
+private:
+    static int RowHeight(const QFontMetrics &metrics)
+    {
+        const QRect ink = metrics.tightBoundingRect(QStringLiteral("ÂÃÈÉÑÖÅÇçgjy|"));
+        const int over = qMax(0, -ink.top() - metrics.ascent());
+        const int under = qMax(0, ink.bottom() + 1 - metrics.descent());
+        // The text is centred in its row, so both sides get the larger margin.
+        return metrics.height() + 2 * qMax(over, under);
+    }
+};
 
 } // namespace
 
@@ -28,6 +54,7 @@ SimpleComboBox::SimpleComboBox(QWidget *parent) : QWidget(parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setUniformItemSizes(true);
+    m_list->setItemDelegate(new RoomyRowDelegate(m_list));
 
     setFocusProxy(m_edit);
     // A press copies the item even when it is already the selected one.
