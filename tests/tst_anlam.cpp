@@ -1,0 +1,549 @@
+#include "modal.h"
+#include "testmain.h"
+#include "tst_anlam_server.h"
+
+#include "help/anlam_frm.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kExplanation = QStringLiteral(
+    "Eğer bu programla oluşturduğunuz kodları Windows Live Messenger'a yapıştırdığınızda eğer "
+    "anlamsız anlamsız karakterler çıkıyorsa ya Messenger Plus! Live yüklü değildir yada aktive "
+    "edilmemiştir. Eğer programın kurulu olup olmadığından emin değilsiniz bu pencerenin en "
+    "altındaki mavi yazıyı tıklayarak indirilen dosyayı kurunuz. Kurulum bittikten son Windows "
+    "Live Messenger'ı açıp kapatın. Daha sonra bu programla oluşturduğunuz nick'i kullanın büyük "
+    "ihtimalle artık anlamlı olacaktır.");
+const QString kQuestion = QStringLiteral("Dosya inene kadar program kendini kilitleyecektir. "
+                                         "Dosyanın boyutu 5,31 mb dir. Dosya indirilsin mi?");
+const QString kRunQuestion
+    = QStringLiteral("İndirme işlemi başarılı. Dosyayı çalıştırmak ister misiniz?");
+const QString kFailed = QStringLiteral("İndirme işlemi sırasında bir sorun oluştu!");
+const QString kSave = QStringLiteral("SaveDialog1");
+const QByteArray kPath = "/dosyalar/xox.zip";
+const QByteArray kOldContents = "the file that was here before";
+
+template<typename T = QWidget> T *Control(const char *name)
+{
+    return anlam_frm->findChild<T *>(QString::fromLatin1(name));
+}
+
+QByteArray Payload(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    QRandomGenerator generator(42);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void WriteFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// Answers the modal boxes of the flow in turn, as a user would, and notes what each showed.
+// Message boxes take "Yes", "No", "Enter", "Escape" or "Close"; the save dialog takes
+// "Cancel", "Close", "Keep:<folder>" (confirm the offered name in that folder) or a path to
+// confirm. A box with no answer left is closed, so a wrong turn fails the test, not hangs it.
+// The progress box is only watched.
+class BoxScript
+{
+public:
+    BoxScript()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+    }
+
+    void Run(const QStringList &answers)
+    {
+        m_answers = answers;
+        m_seen.clear();
+        m_progress.clear();
+        m_offered.clear();
+        m_handled = nullptr;
+        m_timer.start();
+    }
+    void Stop() { m_timer.stop(); }
+
+    QStringList Seen() const { return m_seen; }
+    QStringList ProgressTexts() const { return m_progress; }
+    // The folder and the name field of the save dialog as it opened, once per opening.
+    QStringList Offered() const { return m_offered; }
+
+private:
+    void Tick()
+    {
+        if (m_handled && !m_handled->isVisible())
+            m_handled = nullptr;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_handled)
+            return;
+        if (modal->objectName() == QLatin1String("DownloadProgress")) {
+            const QString text = modal->findChild<QLabel *>(QStringLiteral("text"))->text();
+            if (m_progress.isEmpty() || m_progress.last() != text)
+                m_progress << text;
+            return;
+        }
+        m_handled = modal;
+        const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            AnswerSaveDialog(dialog, answer);
+        else
+            AnswerMessageBox(modal, answer);
+    }
+
+    void AnswerMessageBox(QWidget *box, const QString &answer)
+    {
+        const auto *text = box->findChild<QLabel *>(QStringLiteral("text"));
+        m_seen << (text ? text->text() : box->objectName());
+        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+        if (QAbstractButton *button = FindButton(box, answer)
+                ? FindButton(box, answer)
+                : FindButton(box, QLatin1Char('&') + answer))
+            button->click();
+        else if (answer == QLatin1String("Enter"))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (answer == QLatin1String("Escape"))
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else
+            box->close();
+    }
+
+    void AnswerSaveDialog(QFileDialog *dialog, const QString &answer)
+    {
+        m_seen << dialog->objectName();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        m_offered << dialog->directory().absolutePath() + QStringLiteral(" | ") + name->text();
+        if (answer.startsWith(QLatin1String("Keep:"))) {
+            dialog->setDirectory(answer.mid(5));
+            static_cast<QDialog *>(dialog)->accept(); // runs the file dialog's own accept
+        } else if (answer == QLatin1String("Cancel")) {
+            dialog->reject();
+        } else if (answer.isEmpty() || answer == QLatin1String("Close")) {
+            dialog->close();
+        } else {
+            // Typed into the name field, as a user would: a full path is taken as it stands.
+            name->setText(answer);
+            static_cast<QDialog *>(dialog)->accept(); // runs the file dialog's own accept
+        }
+    }
+
+    QTimer m_timer;
+    QStringList m_answers;
+    QStringList m_seen;
+    QStringList m_progress;
+    QStringList m_offered;
+    QPointer<QWidget> m_handled;
+};
+
+// Stands in for the desktop's handler of files: notes what it was asked to open.
+class FileOpener : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(CannedResponse)
+
+class TestAnlam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_windows = std::make_unique<WindowSet>();
+        QVERIFY(anlam_frm->DownloadAddress().startsWith(QLatin1String("http://")));
+        QVERIFY(anlam_frm->DownloadAddress().endsWith(QLatin1String("/dosyalar/xox.zip")));
+        anlam_frm->SetSilenceLimit(300ms);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "Open");
+    }
+    void init()
+    {
+        anlam_frm->SetDownloadAddress(m_server.Url(QString::fromLatin1(kPath)));
+        anlam_frm->show();
+        anlam_frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(anlam_frm));
+        QVERIFY(m_dir.isValid());
+        m_opener.opened.clear();
+    }
+    void cleanup()
+    {
+        CancelModalActions();
+        m_script.Stop();
+        m_server.Reset();
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        m_windows.reset();
+    }
+
+    void frame()
+    {
+        QCOMPARE(anlam_frm->windowTitle(), QStringLiteral("Nickler anlamsız görünüyor"));
+        QCOMPARE(anlam_frm->pos(), QPoint(240, 165));
+        QCOMPARE(anlam_frm->size(), QSize(448, 200));
+        QCOMPARE(anlam_frm->minimumSize(), anlam_frm->maximumSize());
+        QVERIFY(!(anlam_frm->windowFlags()
+            & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(anlam_frm->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Label1") << "Label1" << QRect(8, 8, 435, 112) << kExplanation << 13 << false;
+        QTest::newRow("Label2") << "Label2" << QRect(8, 168, 206, 18)
+                                << "Messenger Plus! Live'ı indir" << 15 << true;
+        QTest::newRow("Button1") << "Button1" << QRect(328, 168, 105, 25) << "Kapat" << 11 << false;
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QWidget *widget = anlam_frm->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), rect);
+        QCOMPARE(widget->property("text").toString(), text);
+        QCOMPARE(widget->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(widget->font().pixelSize(), pixelSize);
+        QCOMPARE(widget->font().bold(), bold);
+        QVERIFY(!widget->font().underline());
+    }
+
+    void linkLooksLikeALink()
+    {
+        auto *link = Control<QLabel>("Label2");
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(Control<QLabel>("Label1")->wordWrap());
+    }
+
+    void onlyKapatTakesFocusAndNoKeyCloses()
+    {
+        QStringList focusable;
+        for (QWidget *widget : anlam_frm->findChildren<QWidget *>()) {
+            if (widget->window() == anlam_frm && widget->focusPolicy() != Qt::NoFocus)
+                focusable << widget->objectName();
+        }
+        QCOMPARE(focusable, QStringList { QStringLiteral("Button1") });
+        QTRY_COMPARE(QApplication::focusWidget(), Control("Button1"));
+        for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::qWait(20);
+        QVERIFY(anlam_frm->isVisible());
+        QTest::mouseClick(Control("Button1"), Qt::LeftButton);
+        QVERIFY(!anlam_frm->isVisible());
+    }
+
+    void saveDialogSettings()
+    {
+        auto *dialog = Control<QFileDialog>("SaveDialog1");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Messenger Plus! Live'ı indir"));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("exe"));
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(dialog->minimumSize() != dialog->maximumSize());
+    }
+
+    // Runs first of the flows: the offered name is the bare initial one only once per run.
+    void firstDownloadStoresTheOfferedNameWithExe()
+    {
+        const QByteArray body = Payload(300 * 1024);
+        m_server.Serve(kPath, { 200, body });
+        Flow({ "Yes", "Keep:" + m_dir.path(), "No" });
+        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QCOMPARE(m_script.Offered().value(0).section(QStringLiteral(" | "), 1),
+            QStringLiteral("MsgPlusLive-420"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files),
+            QStringList { QStringLiteral("MsgPlusLive-420.exe") });
+        QVERIFY(ReadFile(Target()) == body);
+        QVERIFY(m_opener.opened.isEmpty());
+    }
+
+    void success_data()
+    {
+        QTest::addColumn<QString>("runAnswer");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("Yes starts the file") << "Yes" << true;
+        QTest::newRow("No leaves it") << "No" << false;
+        QTest::newRow("closed box leaves it") << "Close" << false;
+    }
+    void success()
+    {
+        QFETCH(QString, runAnswer);
+        QFETCH(bool, started);
+        const QByteArray body = Payload(1024 * 1024 + 17);
+        m_server.Serve(kPath, { 200, body, { { "Content-Type", "application/zip" } } });
+        WriteFile(Target(), kOldContents); // replaced without a question
+        Flow({ "Yes", m_dir.filePath(QStringLiteral("MsgPlusLive-420")), runAnswer });
+        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QVERIFY(ReadFile(Target()) == body);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files),
+            QStringList { QStringLiteral("MsgPlusLive-420.exe") });
+        QCOMPARE(m_opener.opened,
+            started ? QList<QUrl> { QUrl::fromLocalFile(Target()) } : QList<QUrl> {});
+        VerifyWindowUsable();
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<CannedResponse>("response");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("folder"); // "" the test's folder, "read-only", "missing"
+        const QByteArray body = Payload(64 * 1024);
+        QTest::newRow("refused connection")
+            << CannedResponse {} << TestHttpServer::RefusingUrl() << "";
+        QTest::newRow("404") << CannedResponse { 404, "<h1>Not Found</h1>" } << ""
+                             << "";
+        QTest::newRow("500") << CannedResponse { 500, "<h1>Internal Server Error</h1>" } << ""
+                             << "";
+        CannedResponse shortBody { 200, body };
+        shortBody.announcedLength = body.size() + 1000;
+        QTest::newRow("short body") << shortBody << ""
+                                    << "";
+        CannedResponse stall { 200, body.left(1000) };
+        stall.announcedLength = body.size();
+        stall.silentAfterBody = true;
+        QTest::newRow("stalled server") << stall << ""
+                                        << "";
+        QTest::newRow("endless redirects")
+            << CannedResponse { 302, "", { { "Location", kPath } } } << ""
+            << "";
+        QTest::newRow("redirect off the web")
+            << CannedResponse { 302, "", { { "Location", "file:///etc/hostname" } } } << ""
+            << "";
+        QTest::newRow("read-only folder") << CannedResponse { 200, body } << ""
+                                          << "read-only";
+        QTest::newRow("missing folder") << CannedResponse { 200, body } << ""
+                                        << "missing";
+    }
+    void failures()
+    {
+        QFETCH(CannedResponse, response);
+        QFETCH(QString, address);
+        QFETCH(QString, folder);
+        m_server.Serve(kPath, response);
+        if (!address.isEmpty())
+            anlam_frm->SetDownloadAddress(address);
+        QString target = Target();
+        if (folder == QLatin1String("missing")) {
+            WriteFile(m_dir.filePath(QStringLiteral("plain")), kOldContents);
+            target = m_dir.filePath(QStringLiteral("plain/MsgPlusLive-420.exe"));
+        } else {
+            WriteFile(target, kOldContents);
+        }
+        if (folder == QLatin1String("read-only")) {
+            if (geteuid() == 0)
+                QSKIP("file modes do not bind the superuser");
+            QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const qint64 took = Flow({ "Yes", target, "OK" });
+        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kFailed }));
+        QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+        const QString kept = folder == QLatin1String("missing")
+            ? QStringLiteral("plain")
+            : QStringLiteral("MsgPlusLive-420.exe");
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { kept });
+        QVERIFY(ReadFile(m_dir.filePath(kept)) == kOldContents);
+        QVERIFY(m_opener.opened.isEmpty());
+        VerifyWindowUsable();
+    }
+
+    void nothingIsWrittenWithoutAYesAndAConfirmedName_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("No") << QStringList { "No" } << QStringList { kQuestion };
+        QTest::newRow("Escape") << QStringList { "Escape" } << QStringList { kQuestion };
+        QTest::newRow("question closed") << QStringList { "Close" } << QStringList { kQuestion };
+        QTest::newRow("save cancelled")
+            << QStringList { "Yes", "Cancel" } << QStringList { kQuestion, kSave };
+        QTest::newRow("save closed")
+            << QStringList { "Yes", "Close" } << QStringList { kQuestion, kSave };
+    }
+    void nothingIsWrittenWithoutAYesAndAConfirmedName()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, seen);
+        m_server.Serve(kPath, { 200, "installer" });
+        const QString workingDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path()); // where a bare name would land
+        Flow(answers);
+        QDir::setCurrent(workingDir);
+        QCOMPARE(m_script.Seen(), seen);
+        QVERIFY(m_server.RequestedPaths().isEmpty());
+        QVERIFY(QDir(m_dir.path()).isEmpty());
+        VerifyWindowUsable();
+    }
+
+    void secondDownloadOffersThePathConfirmedFirst()
+    {
+        m_server.Serve(kPath, { 200, "first" });
+        const QString first = m_dir.filePath(QStringLiteral("eklenti"));
+        Flow({ "Yes", first, "No" });
+        QVERIFY(ReadFile(first + QStringLiteral(".exe")) == "first");
+        anlam_frm->close(); // closing and reopening keeps it
+        anlam_frm->show();
+        m_server.Serve(kPath, { 200, "second" });
+        Flow({ "Yes", "Keep:" + m_dir.path(), "No" });
+        QCOMPARE(
+            m_script.Offered(), QStringList { m_dir.path() + QStringLiteral(" | eklenti.exe") });
+        QVERIFY(ReadFile(first + QStringLiteral(".exe")) == "second");
+    }
+
+    void redirectIsFollowed()
+    {
+        m_server.Serve(kPath, { 301, "moved", { { "Location", "/yeni/xox.zip" } } });
+        m_server.Serve("/yeni/xox.zip",
+            { 302, "moved again", { { "Location", m_server.Url("/son/xox.zip").toLatin1() } } });
+        m_server.Serve("/son/xox.zip", { 200, "the installer" });
+        Flow({ "Yes", Target(), "No" });
+        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QVERIFY(ReadFile(Target()) == "the installer");
+        QCOMPARE(m_server.RequestedPaths(),
+            QList<QByteArray>({ kPath, "/yeni/xox.zip", "/son/xox.zip" }));
+    }
+
+    void progressShowsBytesAndShare_data()
+    {
+        QTest::addColumn<bool>("sizeKnown");
+        QTest::newRow("size announced") << true;
+        QTest::newRow("size unknown") << false;
+    }
+    void progressShowsBytesAndShare()
+    {
+        QFETCH(bool, sizeKnown);
+        CannedResponse slow { 200, Payload(4000) };
+        slow.chunkSize = 1000;
+        slow.chunkDelayMs = 120;
+        slow.sendsLength = sizeKnown;
+        m_server.Serve(kPath, slow);
+        Flow({ "Yes", Target(), "No" });
+        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QVERIFY(ReadFile(Target()) == slow.body);
+        const QStringList progress = m_script.ProgressTexts();
+        QVERIFY2(progress.size() >= 3, qPrintable(progress.join(QLatin1Char('/'))));
+        if (sizeKnown) {
+            QVERIFY(progress.contains(
+                QStringLiteral("Dosya indiriliyor...\n1.000 / 4.000 bayt (%25)")));
+            QVERIFY(progress.contains(
+                QStringLiteral("Dosya indiriliyor...\n2.000 / 4.000 bayt (%50)")));
+        } else {
+            QVERIFY(progress.contains(QStringLiteral("Dosya indiriliyor...\n2.000 bayt")));
+        }
+    }
+
+    void aFileThatCannotBeStartedIsReported()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("only the offscreen platform is sure to have no handler for files");
+        m_server.Serve(kPath, { 200, "installer" });
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        Flow({ "Yes", Target(), "Yes", "OK" });
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "Open");
+        QCOMPARE(m_script.Seen().size(), 4);
+        QVERIFY(
+            m_script.Seen().last().startsWith(QStringLiteral("İndirilen dosya çalıştırılamadı.")));
+        QVERIFY(m_script.Seen().last().contains(Target()));
+        QVERIFY(ReadFile(Target()) == "installer");
+    }
+
+    void downloadToFileNeverThrows()
+    {
+        QVERIFY(!DownloadToFile(QStringLiteral("http://127.0.0.1:1/x"), QString()));
+        QVERIFY(!DownloadToFile(
+            QStringLiteral("not a url at all"), m_dir.filePath(QStringLiteral("x"))));
+        QVERIFY(QDir(m_dir.path()).isEmpty());
+    }
+
+private:
+    QString Target(const QString &name = QStringLiteral("MsgPlusLive-420.exe")) const
+    {
+        return m_dir.filePath(
+            name.endsWith(QLatin1String(".exe")) ? name : name + QStringLiteral(".exe"));
+    }
+
+    // Clicks the link and lets the script answer every box the flow shows. Returns how long
+    // the flow took; a download that never gives up is cut off by dropping its connection.
+    qint64 Flow(const QStringList &answers)
+    {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [this] { m_server.Reset(); });
+        watchdog.start(10s);
+        QElapsedTimer clock;
+        clock.start();
+        m_script.Run(answers);
+        QTest::mouseClick(Control("Label2"), Qt::LeftButton);
+        m_script.Stop();
+        return clock.elapsed();
+    }
+
+    void VerifyWindowUsable()
+    {
+        QVERIFY(anlam_frm->isVisible());
+        QVERIFY(anlam_frm->isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!anlam_frm->findChild<QWidget *>(QStringLiteral("DownloadProgress")));
+        QVERIFY(!Control("SaveDialog1")->isVisible());
+    }
+
+    std::unique_ptr<WindowSet> m_windows;
+    TestHttpServer m_server;
+    BoxScript m_script;
+    FileOpener m_opener;
+    QTemporaryDir m_dir;
+};
+
+QUORVEL_TEST_MAIN(TestAnlam)
+#include "tst_anlam.moc"
