@@ -259,7 +259,10 @@ private slots:
     void linkLooksLikeALink()
     {
         auto *link = Control<QLabel>("Label2");
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(link->palette().color(link->foregroundRole()), QColor(Qt::blue));
+        auto *explanation = Control<QLabel>("Label1");
+        QCOMPARE(explanation->palette().color(explanation->foregroundRole()),
+            explanation->palette().color(QPalette::WindowText));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(Control<QLabel>("Label1")->wordWrap());
     }
