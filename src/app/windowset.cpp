@@ -6,6 +6,7 @@
 #include "help/hakkinda_frm.h"
 #include "help/kullanim_frm.h"
 #include "platform/application.h"
+#include "platform/designstyle.h"
 #include "sources/gsozler_frm.h"
 #include "sources/hazirk_frm.h"
 #include "sources/hazirnick_frm.h"
@@ -43,7 +44,7 @@ void PrepareApplication()
     SetApplicationTitle(QStringLiteral("Quorvel v1.2"));
 #ifndef Q_OS_WIN
     // The windows are designed for the classic desktop look: group captions on the frame line.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new DesignStyle);
 #endif
     LoadDesignFonts();
     QApplication::setFont(DesignFont());

@@ -1,5 +1,7 @@
 #include "platform/simplecombobox.h"
 
+#include "platform/designstyle.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,11 +31,9 @@ public:
 private:
     static int RowHeight(const QFontMetrics &metrics)
     {
-        const QRect ink = metrics.tightBoundingRect(QStringLiteral("ÂÃÈÉÑÖÅÇçgjy|"));
-        const int over = qMax(0, -ink.top() - metrics.ascent());
-        const int under = qMax(0, ink.bottom() + 1 - metrics.descent());
+        const InkOverhang overhang = MeasureInkOverhang(metrics);
         // The text is centred in its row, so both sides get the larger margin.
-        return metrics.height() + 2 * qMax(over, under);
+        return metrics.height() + 2 * qMax(overhang.above, overhang.below);
     }
 };
 
