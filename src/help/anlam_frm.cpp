@@ -53,15 +53,12 @@ Tanlam_frm::Tanlam_frm(QWidget *parent)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // On the window's button-face background a label would otherwise draw in button-text colour.
-    Label1->setForegroundRole(QPalette::WindowText);
 
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(8, 168, 206, 18);
     QFont linkFont = DesignFont(15);
     linkFont.setBold(true);
     Label2->setFont(linkFont);
-    Label2->setForegroundRole(QPalette::WindowText);
     connect(Label2, &LinkLabel::clicked, this, &Tanlam_frm::Label2Click);
 
     Button1->setObjectName(QStringLiteral("Button1"));

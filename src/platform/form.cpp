@@ -10,8 +10,9 @@
 Form::Form(QWidget *parent) : QWidget(parent)
 {
     setFont(DesignFont());
+    // The window role is the button face in the desktop's palette; keeping it (rather than the
+    // button role) lets labels draw in window text, so links stay blue.
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
 }
 
 void Form::SetupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border)
