@@ -32,8 +32,8 @@ QFont MakerFont()
 
 QString WebLine()
 {
-    const QString host = SiteAddress().host();
-    return host + QStringLiteral(" - ") + ContactMailFor(host);
+    const QUrl site = SiteAddress();
+    return site.toString() + QStringLiteral(" - ") + ContactMailFor(site.host());
 }
 
 } // namespace
