@@ -4,8 +4,8 @@
 #include "platform/controls.h"
 #include "platform/download.h"
 #include "platform/messagebox.h"
+#include "platform/shell.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -109,7 +109,7 @@ bool Tanlam_frm::AskFileName()
 
 void Tanlam_frm::RunFile(const QString &fileName)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)))
+    if (!ShellOpen(QUrl::fromLocalFile(fileName)))
         ShowNotice(QString::fromUtf16(kCannotRunNotice).arg(fileName));
 }
 

@@ -65,8 +65,6 @@ Tguncelle_frm::Tguncelle_frm(QWidget *parent) : Form(parent)
     Label2 = new LinkLabel(QStringLiteral("Programı güncelle"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(LinkFont());
-    // The window's button-face background would otherwise draw the link in button-text black.
-    Label2->setForegroundRole(QPalette::WindowText);
     Label2->setGeometry(136, 32, 115, 16);
     FitCaptionToWidth(Label2);
     connect(Label2, &LinkLabel::clicked, this, &Tguncelle_frm::Label2Click);
@@ -80,7 +78,7 @@ Tguncelle_frm::Tguncelle_frm(QWidget *parent) : Form(parent)
 void Tguncelle_frm::Label2Click()
 {
     // Whatever the desktop does with the address, the window stays as it is.
-    ShellOpen(SiteAddress().toString());
+    ShellOpen(SiteAddress());
 }
 
 void Tguncelle_frm::SpeedButton1Click()

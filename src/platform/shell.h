@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+class QUrl;
 
 // Hands a web address or a file to the desktop's own handler, as the shell's "open" does.
-bool ShellOpen(const QString &target);
+bool ShellOpen(const QUrl &target);
