@@ -286,8 +286,8 @@ private slots:
 
     void saveDialogSettings()
     {
-        auto *dialog = Control<QFileDialog>("SaveDialog1");
-        QVERIFY(dialog);
+        QFileDialog *dialog = anlam_frm->SaveDialog();
+        QCOMPARE(dialog, Control<QFileDialog>("SaveDialog1"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Messenger Plus! Live'ı indir"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("exe"));
@@ -538,7 +538,8 @@ private:
         QVERIFY(anlam_frm->isEnabled());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!anlam_frm->findChild<QWidget *>(QStringLiteral("DownloadProgress")));
-        QVERIFY(!Control("SaveDialog1")->isVisible());
+        const QWidget *saveDialog = Control("SaveDialog1");
+        QVERIFY(!saveDialog || !saveDialog->isVisible());
     }
 
     std::unique_ptr<WindowSet> m_windows;

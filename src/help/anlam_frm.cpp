@@ -39,7 +39,7 @@ const QString kDownloadAddress = QStringLiteral(QUORVEL_SITE "/dosyalar/xox.zip"
 Tanlam_frm::Tanlam_frm(QWidget *parent)
     : Form(parent), Label1(new QLabel(QString::fromUtf16(kExplanation), this)),
       Label2(new LinkLabel(QString::fromUtf16(kLinkCaption), this)),
-      Button1(new QPushButton(QStringLiteral("Kapat"), this)), SaveDialog1(new QFileDialog(this)),
+      Button1(new QPushButton(QStringLiteral("Kapat"), this)),
       m_fileName(QString::fromUtf16(kInitialFileName)), m_downloadAddress(kDownloadAddress),
       m_silenceLimit(kDownloadSilenceLimit)
 {
@@ -66,7 +66,15 @@ Tanlam_frm::Tanlam_frm(QWidget *parent)
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &Tanlam_frm::Button1Click);
+}
 
+QFileDialog *Tanlam_frm::SaveDialog()
+{
+    // Made on first use: a file dialog costs more to build than all other windows together,
+    // and most runs never download.
+    if (SaveDialog1)
+        return SaveDialog1;
+    SaveDialog1 = new QFileDialog(this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1->setWindowTitle(QString::fromUtf16(kLinkCaption));
     SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
@@ -75,6 +83,7 @@ Tanlam_frm::Tanlam_frm(QWidget *parent)
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setDefaultSuffix(QStringLiteral("exe"));
     SaveDialog1->setSizeGripEnabled(true);
+    return SaveDialog1;
 }
 
 void Tanlam_frm::Label2Click()
@@ -100,10 +109,11 @@ void Tanlam_frm::Button1Click()
 
 bool Tanlam_frm::AskFileName()
 {
-    SaveDialog1->selectFile(m_fileName);
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+    QFileDialog *dialog = SaveDialog();
+    dialog->selectFile(m_fileName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return false;
-    m_fileName = QDir::toNativeSeparators(SaveDialog1->selectedFiles().constFirst());
+    m_fileName = QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
     return true;
 }
 

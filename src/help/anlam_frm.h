@@ -26,6 +26,8 @@ public:
     void SetDownloadAddress(const QString &address) { m_downloadAddress = address; }
     void SetSilenceLimit(std::chrono::milliseconds limit) { m_silenceLimit = limit; }
 
+    QFileDialog *SaveDialog();
+
 private:
     bool AskFileName();
     void RunFile(const QString &fileName);
@@ -33,7 +35,7 @@ private:
     QLabel *Label1;
     LinkLabel *Label2;
     QPushButton *Button1;
-    QFileDialog *SaveDialog1;
+    QFileDialog *SaveDialog1 = nullptr;
     QString m_fileName;
     QString m_downloadAddress;
     std::chrono::milliseconds m_silenceLimit;
