@@ -18,15 +18,18 @@ measure() {
     start=$(date +%s%N)
     /usr/bin/time -f '%M' -o /tmp/startup.$$ "$program" 2>/dev/null &
     local pid=$!
-    local window=""
-    until [ -n "$window" ]; do
+    local window="" tries=0
+    until [ -n "$window" ] || [ $tries -ge 2000 ]; do
         window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] || sleep 0.005
+        tries=$((tries + 1))
     done
     end=$(date +%s%N)
     sleep 0.3
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool windowfocus "$window" 2>/dev/null || true; sleep 0.1
     xdotool key ctrl+q 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
     echo "$(( (end - start) / 1000000 )) $(tail -n 1 /tmp/startup.$$)"
 }
