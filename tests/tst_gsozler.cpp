@@ -28,19 +28,7 @@ QPlainTextEdit *Memo()
     return gsozler_frm->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
 }
 
-// Types text as a keyboard would. QTest::keyClicks takes ASCII only; every other character
-// arrives as a key event that carries it as its text.
-void Type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
-QString FocusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
 
 // Opens the dialog as the composer does, runs `body` while it is up, and closes it if `body`
 // left it open.
@@ -238,7 +226,7 @@ private slots:
             QWidget *memo = QApplication::focusWidget();
             QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
             QTest::keyClick(memo, Qt::Key_Delete); // the first letter goes
-            Type(memo, QStringLiteral("Gül "));
+            TypeText(memo, QStringLiteral("Gül "));
             QTest::keyClick(memo, Qt::Key_Return);
             // Escape and Enter close nothing.
             QTest::keyClick(memo, Qt::Key_Escape);

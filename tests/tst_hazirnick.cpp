@@ -42,18 +42,11 @@ void ClickEntry(int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
-// Types as a keyboard or an input method would: one key event per code point.
-void Type(QWidget *widget, const QString &text)
-{
-    for (char32_t codePoint : text.toUcs4())
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown,
-                            QString::fromUcs4(&codePoint, 1), Qt::NoModifier);
-}
 
 void Retype(const QString &text)
 {
     Combo()->Edit()->clear();
-    Type(Combo()->Edit(), text);
+    TypeText(Combo()->Edit(), text);
 }
 
 // Opens the dialog from the composer's Tools button and runs `steps` in it; closes it by its

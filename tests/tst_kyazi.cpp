@@ -44,19 +44,7 @@ void ClickAt(const char *name)
     QTest::mouseClick(kyazi_frm->windowHandle(), Qt::LeftButton, {}, CentreInDialog(name));
 }
 
-// Types text as a keyboard would. QTest::keyClicks takes ASCII only; every other character
-// arrives as a key event that carries it as its text.
-void Type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
-QString FocusName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
 
 // Moves the focus with Tab from where it is to `name`; false when the chain never gets there.
 bool TabTo(const char *name)
@@ -239,7 +227,7 @@ private slots:
         InDialog([&](QWidget *dialog) {
             Control("Edit1")->setFocus();
             QVERIFY(TabTo(qPrintable(edit)));
-            Type(QApplication::focusWidget(), typed);
+            TypeText(QApplication::focusWidget(), typed);
             // Enter and Escape in the field press no button and close nothing.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -292,7 +280,7 @@ private slots:
         InDialog([&](QWidget *dialog) {
             for (int i = 0; i < 4; ++i) {
                 Control(kEdits[i])->setFocus();
-                Type(QApplication::focusWidget(), kSomeTexts[i].left(3));
+                TypeText(QApplication::focusWidget(), kSomeTexts[i].left(3));
             }
             if (byButton)
                 ClickAt("Button4");

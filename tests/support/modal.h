@@ -36,5 +36,12 @@ void AnswerMessage(const QString &buttonText);
 
 QAbstractButton *FindButton(QWidget *root, const QString &text);
 
+// Types as a keyboard or an input method would: one key event per code point. (QTest's
+// keyClicks takes ASCII only.)
+void TypeText(QWidget *widget, const QString &text);
+
+// The object name of the widget with the keyboard focus, or "(none)".
+QString FocusName();
+
 // True once `condition` holds, processing events meanwhile; false after the timeout.
 bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
