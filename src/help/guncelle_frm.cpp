@@ -42,10 +42,17 @@ QFont LinkFont()
 void FitCaptionToWidth(QLabel *label)
 {
     constexpr int kNarrowest = 85;
+    const int needed = label->sizeHint().width();
+    if (needed <= label->width())
+        return;
+    // Width follows the stretch closely: start from the proportional guess, then tighten.
     QFont font = label->font();
-    for (int stretch = 99; label->sizeHint().width() > label->width() && stretch >= kNarrowest; --stretch) {
+    for (int stretch = qMax(kNarrowest, label->width() * 100 / needed);
+         stretch >= kNarrowest; --stretch) {
         font.setStretch(stretch);
         label->setFont(font);
+        if (label->sizeHint().width() <= label->width())
+            break;
     }
 }
 
