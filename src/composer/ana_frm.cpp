@@ -197,10 +197,7 @@ void Tana_frm::CreateToolsGroup()
     QPushButton **members[] = {&Button11, &Button12, &Button13, &Button14};
     for (size_t i = 0; i < std::size(kToolButtons); ++i) {
         const ButtonSpec &spec = kToolButtons[i];
-        auto *button = new QPushButton(Text(spec.caption), GroupBox3);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.geometry);
-        button->setAutoDefault(false);
+        auto *button = NewButton(GroupBox3, spec.name, Text(spec.caption), spec.geometry);
         connect(button, &QPushButton::clicked, this, spec.handler);
         *members[i] = button;
     }
@@ -208,16 +205,10 @@ void Tana_frm::CreateToolsGroup()
 
 void Tana_frm::CreateCopyAndClear()
 {
-    Button15 = new QPushButton(QStringLiteral("Panoya Kopyala"), m_client);
-    Button15->setObjectName(QStringLiteral("Button15"));
-    Button15->setGeometry(264, 432, 97, 17);
-    Button15->setAutoDefault(false);
+    Button15 = NewButton(m_client, "Button15", QStringLiteral("Panoya Kopyala"), {264, 432, 97, 17});
     connect(Button15, &QPushButton::clicked, this, &Tana_frm::Button15Click);
 
-    Button16 = new QPushButton(QStringLiteral("Temizle"), m_client);
-    Button16->setObjectName(QStringLiteral("Button16"));
-    Button16->setGeometry(160, 432, 97, 17);
-    Button16->setAutoDefault(false);
+    Button16 = NewButton(m_client, "Button16", QStringLiteral("Temizle"), {160, 432, 97, 17});
     connect(Button16, &QPushButton::clicked, this, &Tana_frm::Button16Click);
 }
 

@@ -47,10 +47,7 @@ constexpr QRect kPanelGeometry(96, 48, 155, 121);
 
 QPushButton *MakeButton(const MarkupButton &spec, QWidget *parent, Tana_frm *window)
 {
-    auto *button = new QPushButton(QString::fromUtf16(spec.caption), parent);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setGeometry(spec.geometry);
-    button->setAutoDefault(false);
+    auto *button = NewButton(parent, spec.name, QString::fromUtf16(spec.caption), spec.geometry);
     if (spec.style) {
         QFont font = button->font();
         spec.style(font);

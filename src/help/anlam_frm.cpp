@@ -39,7 +39,7 @@ const QString kDownloadAddress = QStringLiteral(QUORVEL_SITE "/dosyalar/xox.zip"
 Tanlam_frm::Tanlam_frm(QWidget *parent)
     : Form(parent), Label1(new QLabel(QString::fromUtf16(kExplanation), this)),
       Label2(new LinkLabel(QString::fromUtf16(kLinkCaption), this)),
-      Button1(new QPushButton(QStringLiteral("Kapat"), this)),
+      Button1(NewButton(this, "Button1", QStringLiteral("Kapat"), {328, 168, 105, 25})),
       m_fileName(QString::fromUtf16(kInitialFileName)), m_downloadAddress(kDownloadAddress),
       m_silenceLimit(kDownloadSilenceLimit)
 {
@@ -61,10 +61,6 @@ Tanlam_frm::Tanlam_frm(QWidget *parent)
     Label2->setFont(linkFont);
     connect(Label2, &LinkLabel::clicked, this, &Tanlam_frm::Label2Click);
 
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(328, 168, 105, 25);
-    Button1->setAutoDefault(false);
-    Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &Tanlam_frm::Button1Click);
 }
 

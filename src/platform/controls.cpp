@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -70,4 +73,22 @@ void SelectionKeepingEdit::focusOutEvent(QFocusEvent *event)
     QFocusEvent asWindowFocusLoss(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QLineEdit::focusOutEvent(&asWindowFocusLoss);
     event->accept();
+}
+
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *NewEdit(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
 }

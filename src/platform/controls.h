@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+class QPushButton;
+
 // A static text that serves as a link: blue, with a pointing-hand cursor, reacting to a click.
 class LinkLabel : public QLabel
 {
@@ -57,3 +59,11 @@ public:
 protected:
     void focusOutEvent(QFocusEvent *event) override;
 };
+
+// A push button at its designed place. It is never a default button: in these windows Enter
+// and Escape press nothing.
+QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
+
+// A single-line edit at its designed place that holds text of any length (QLineEdit would
+// silently cut it at 32767 characters).
+QLineEdit *NewEdit(QWidget *parent, const char *name, const QRect &geometry);

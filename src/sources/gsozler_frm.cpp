@@ -1,5 +1,7 @@
 #include "sources/gsozler_frm.h"
 
+#include "platform/controls.h"
+
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,10 +34,7 @@ Tgsozler_frm::Tgsozler_frm(QWidget *parent) : Form(parent)
     Memo1->setTabChangesFocus(true); // Tab leads on to "Kapat", as in every other field
     Memo1->setPlainText(SayingsText());
 
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(232, 416, 75, 25);
-    Button1->setAutoDefault(false);
+    Button1 = NewButton(this, "Button1", QStringLiteral("Kapat"), {232, 416, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &Tgsozler_frm::Button1Click);
 }
 

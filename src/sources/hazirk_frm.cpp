@@ -2,12 +2,11 @@
 
 #include "app/windowset.h"
 #include "composer/ana_frm.h"
+#include "platform/controls.h"
 #include "platform/simplecombobox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <limits>
 
 namespace {
 
@@ -128,18 +127,12 @@ Thazirk_frm::Thazirk_frm(QWidget *parent) : Form(parent)
     QPushButton **members[] = {&Button1, &Button2, &Button3, &Button4, &Button5};
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const ButtonSpec &spec = kButtons[i];
-        auto *button = new QPushButton(QString::fromUtf16(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.geometry);
-        button->setAutoDefault(false); // Enter and Escape press nothing in this dialog
+        auto *button = NewButton(this, spec.name, QString::fromUtf16(spec.caption), spec.geometry);
         connect(button, &QPushButton::clicked, this, spec.handler);
         *members[i] = button;
     }
 
-    edit1 = new QLineEdit(this);
-    edit1->setObjectName(QStringLiteral("edit1"));
-    edit1->setGeometry(8, 208, 289, 21);
-    edit1->setMaxLength(std::numeric_limits<int>::max()); // never cut the working text
+    edit1 = NewEdit(this, "edit1", {8, 208, 289, 21});
 
     // The working text follows "Grubu başlat"; "Ekle" comes before "Kapat" though it stands
     // to its right.

@@ -2,6 +2,7 @@
 
 #include "app/windowset.h"
 #include "composer/ana_frm.h"
+#include "platform/controls.h"
 #include "platform/simplecombobox.h"
 
 #include <QPushButton>
@@ -87,10 +88,7 @@ Thazirnick_frm::Thazirnick_frm(QWidget *parent) : Form(parent)
     QPushButton **members[] = {&Button1, &Button2};
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const ButtonSpec &spec = kButtons[i];
-        auto *button = new QPushButton(QString::fromUtf16(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.geometry);
-        button->setAutoDefault(false); // Enter and Escape press nothing in this dialog
+        auto *button = NewButton(this, spec.name, QString::fromUtf16(spec.caption), spec.geometry);
         connect(button, &QPushButton::clicked, this, spec.handler);
         *members[i] = button;
     }

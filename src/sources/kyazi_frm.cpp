@@ -2,35 +2,12 @@
 
 #include "app/windowset.h"
 #include "composer/ana_frm.h"
+#include "platform/controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <limits>
-
-namespace {
-
-QLineEdit *NewEdit(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    edit->setMaxLength(std::numeric_limits<int>::max()); // never cut what the user typed
-    return edit;
-}
-
-QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false); // Enter in a field presses nothing
-    return button;
-}
-
-} // namespace
 
 Tkyazi_frm::Tkyazi_frm(QWidget *parent) : Form(parent)
 {
