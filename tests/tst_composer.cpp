@@ -68,15 +68,11 @@ private slots:
     void initTestCase()
     {
         m_windows = std::make_unique<WindowSet>();
-        ana_frm->show();
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
     }
     void init()
     {
-        ana_frm->show();
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
         Nick()->clear();
         MessageLog::Reset();
     }

@@ -99,8 +99,7 @@ private slots:
     }
     void init()
     {
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
         Nick()->setText(QStringLiteral("nick"));
     }
     void cleanup() { CancelModalActions(); }

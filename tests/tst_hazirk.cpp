@@ -126,9 +126,7 @@ private slots:
     }
     void init()
     {
-        ana_frm->show();
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
         Nick()->clear();
     }
     void cleanup() { CancelModalActions(); }

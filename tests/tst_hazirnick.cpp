@@ -82,9 +82,7 @@ private slots:
     }
     void init()
     {
-        ana_frm->show();
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
         Nick()->clear();
     }
     void cleanup() { CancelModalActions(); }

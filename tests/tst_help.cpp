@@ -125,8 +125,7 @@ private slots:
     void init()
     {
         m_opened.clear();
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
     }
     void cleanup() { CancelModalActions(); }
     void cleanupTestCase()

@@ -101,8 +101,7 @@ private slots:
     }
     void init()
     {
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
         Nick()->setText(QStringLiteral("nick"));
         SetFieldTexts({"", "", "", ""});
     }

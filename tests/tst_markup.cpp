@@ -140,9 +140,7 @@ private slots:
     {
         m_windows.reset();
         m_windows = std::make_unique<WindowSet>();
-        ana_frm->show();
-        ana_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(ShowComposer());
         MessageLog::Reset();
     }
     void cleanup() { CancelModalActions(); }

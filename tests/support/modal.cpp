@@ -1,5 +1,8 @@
 #include "modal.h"
 
+#include "app/windowset.h"
+#include "composer/ana_frm.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -132,4 +135,11 @@ QString FocusName()
 {
     QWidget *focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+bool ShowComposer()
+{
+    ana_frm->show();
+    ana_frm->activateWindow();
+    return QTest::qWaitForWindowActive(ana_frm);
 }

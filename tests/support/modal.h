@@ -43,5 +43,8 @@ void TypeText(QWidget *widget, const QString &text);
 // The object name of the widget with the keyboard focus, or "(none)".
 QString FocusName();
 
+// Shows the composer and waits until it has the keyboard, as it does after start-up.
+bool ShowComposer();
+
 // True once `condition` holds, processing events meanwhile; false after the timeout.
 bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
