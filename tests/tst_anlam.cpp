@@ -3,6 +3,7 @@
 #include "tst_anlam_server.h"
 
 #include "help/anlam_frm.h"
+#include "help/guncelle_frm.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -187,8 +188,9 @@ private slots:
     void initTestCase()
     {
         m_windows = std::make_unique<WindowSet>();
-        QVERIFY(anlam_frm->DownloadAddress().startsWith(QLatin1String("http://")));
-        QVERIFY(anlam_frm->DownloadAddress().endsWith(QLatin1String("/dosyalar/xox.zip")));
+        QUrl download = SiteAddress();
+        download.setPath(QStringLiteral("/dosyalar/xox.zip"));
+        QCOMPARE(anlam_frm->DownloadAddress(), download.toString());
         anlam_frm->SetSilenceLimit(300ms);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "Open");
     }

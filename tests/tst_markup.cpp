@@ -352,8 +352,7 @@ private slots:
 
     void gradientSample()
     {
-        if (!QFile::exists(QStringLiteral(":/art/gradient_sample.png")))
-            QSKIP("the gradient sample is not among the resources yet");
+        QVERIFY(QFile::exists(QStringLiteral(":/art/gradient_sample.png")));
         auto *image = Control<PictureBox>(QStringLiteral("Image4"));
         QCOMPARE(image->pixmap().size(), QSize(40, 11));
         QTest::mouseClick(Control<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);

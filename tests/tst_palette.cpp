@@ -156,7 +156,9 @@ private slots:
         ShowPanel();
         QWidget *reached = TopmostAt(Box(name));
         QCOMPARE(reached == Box(name), !covered);
-        QTest::mouseClick(reached, Qt::LeftButton);
+        // Click the window where the picture is, so the panel gets the click when it is on top.
+        const QPoint centre = Box(name)->mapTo(ana_frm, Box(name)->rect().center());
+        QTest::mouseClick(ana_frm->windowHandle(), Qt::LeftButton, {}, centre);
         QCOMPARE(Nick()->text().isEmpty(), covered);
     }
 

@@ -1,5 +1,6 @@
 #include "help/anlam_frm.h"
 
+#include "help/guncelle_frm.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/download.h"
@@ -32,7 +33,13 @@ const char16_t kCannotRunNotice[]
     = u"İndirilen dosya çalıştırılamadı. Dosyayı kaydettiğiniz yerden kendiniz açabilirsiniz:\n%1";
 const char16_t kInitialFileName[] = u"MsgPlusLive-420";
 
-const QString kDownloadAddress = QStringLiteral(QUORVEL_SITE "/dosyalar/xox.zip");
+// The add-on lives on the maker's own site, over plain HTTP like the update link.
+QString DefaultDownloadAddress()
+{
+    QUrl address = SiteAddress();
+    address.setPath(QStringLiteral("/dosyalar/xox.zip"));
+    return address.toString();
+}
 
 } // namespace
 
@@ -40,7 +47,7 @@ Tanlam_frm::Tanlam_frm(QWidget *parent)
     : Form(parent), Label1(new QLabel(QString::fromUtf16(kExplanation), this)),
       Label2(new LinkLabel(QString::fromUtf16(kLinkCaption), this)),
       Button1(NewButton(this, "Button1", QStringLiteral("Kapat"), {328, 168, 105, 25})),
-      m_fileName(QString::fromUtf16(kInitialFileName)), m_downloadAddress(kDownloadAddress),
+      m_fileName(QString::fromUtf16(kInitialFileName)), m_downloadAddress(DefaultDownloadAddress()),
       m_silenceLimit(kDownloadSilenceLimit)
 {
     setObjectName(QStringLiteral("anlam_frm"));
