@@ -8,8 +8,11 @@
 #include "platform/controls.h"
 
 #include <QClipboard>
+#include <QDataStream>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -432,6 +435,41 @@ private slots:
             PressTamam(hakkinda_frm);
         }));
         QCOMPARE(second, first);
+    }
+
+    // The Windows build embeds this file as the program's icon; nothing here runs it, so read
+    // it as Windows would: its directory, and every image decodable at its stated size.
+    void windowsIconHoldsEverySizeAndDepth()
+    {
+        QFile file(QStringLiteral(QUORVEL_SOURCE_DIR "/resources/icons/quorvel.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDataStream in(&file);
+        in.setByteOrder(QDataStream::LittleEndian);
+        quint16 reserved = 0, type = 0, count = 0;
+        in >> reserved >> type >> count;
+        QCOMPARE(type, quint16(1));
+        QStringList entries;
+        for (int i = 0; i < count; ++i) {
+            quint8 width = 0, height = 0, colours = 0, unused = 0;
+            quint16 planes = 0, bits = 0;
+            quint32 size = 0, offset = 0;
+            in >> width >> height >> colours >> unused >> planes >> bits >> size >> offset;
+            entries << QStringLiteral("%1x%2x%3").arg(width ? width : 256).arg(height ? height : 256).arg(bits);
+        }
+        QCOMPARE(entries, QStringList({"48x48x4", "32x32x4", "16x16x4", "48x48x8", "32x32x8",
+                                       "16x16x8", "48x48x32", "32x32x32", "16x16x32", "256x256x32"}));
+
+        QImageReader reader(file.fileName());
+        QCOMPARE(reader.imageCount(), 10);
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(entries[i] + ": " + reader.errorString()));
+            const int side = entries[i].section('x', 0, 0).toInt();
+            QCOMPARE(image.size(), QSize(side, side));
+            // The corners lie outside the round swirl and must stay transparent.
+            QCOMPARE(qAlpha(image.convertToFormat(QImage::Format_ARGB32).pixel(0, 0)), 0);
+        }
     }
 
     void closing_data()

@@ -276,13 +276,15 @@ QImage drawIcon(int size)
 
 bool writeIcons(const QDir &resources)
 {
-    QList<QImage> images;
-    for (int size : {16, 32, 48, 256}) {
-        images.append(drawIcon(size));
-        if (!saveImage(images.last(), resources.filePath(QString("icons/quorvel-%1.png").arg(size))))
+    QList<QImage> small;
+    for (int size : {48, 32, 16})
+        small.append(drawIcon(size));
+    const QImage large = drawIcon(256);
+    for (const QImage &image : small + QList<QImage>{large}) {
+        if (!saveImage(image, resources.filePath(QString("icons/quorvel-%1.png").arg(image.width()))))
             return false;
     }
-    return writeIco(resources.filePath("icons/quorvel.ico"), images);
+    return writeIco(resources.filePath("icons/quorvel.ico"), small, large);
 }
 
 } // namespace artwork
