@@ -220,13 +220,8 @@ private slots:
 
     void frame()
     {
-        QCOMPARE(anlam_frm->windowTitle(), QStringLiteral("Nickler anlamsız görünüyor"));
-        QCOMPARE(anlam_frm->pos(), QPoint(240, 165));
-        QCOMPARE(anlam_frm->size(), QSize(448, 200));
-        QCOMPARE(anlam_frm->minimumSize(), anlam_frm->maximumSize());
-        QVERIFY(!(anlam_frm->windowFlags()
-            & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(anlam_frm->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(DescribeFrame(anlam_frm),
+                 QStringLiteral("Nickler anlamsız görünüyor | 240,165 | 448x200 | fixed | close"));
     }
 
     void controls_data()

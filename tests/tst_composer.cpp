@@ -102,14 +102,12 @@ private slots:
 
     void frame()
     {
-        QCOMPARE(ana_frm->pos(), QPoint(229, 134));
+        // The client area of 370 x 458 lies below the menu bar.
         QCOMPARE(ana_frm->ClientArea()->size(), QSize(370, 458));
         const QWidget *menu = Control("MainMenu1");
         QCOMPARE(ana_frm->ClientArea()->y(), menu->height());
-        QCOMPARE(ana_frm->size(), QSize(370, 458 + menu->height()));
-        QVERIFY(ana_frm->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(ana_frm->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(ana_frm->minimumSize(), ana_frm->maximumSize());
+        const QString height = QString::number(458 + menu->height());
+        QCOMPARE(DescribeFrame(ana_frm), "Quorvel 1.2 | 229,134 | 370x" + height + " | fixed | minimise close");
         QCOMPARE(Nick()->maxLength(), std::numeric_limits<int>::max());
     }
 

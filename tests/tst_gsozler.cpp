@@ -107,12 +107,7 @@ private slots:
 
     void frame()
     {
-        QCOMPARE(gsozler_frm->windowTitle(), QStringLiteral("Güzel Sözler"));
-        QCOMPARE(gsozler_frm->pos(), QPoint(614, 114));
-        QCOMPARE(gsozler_frm->size(), QSize(319, 446));
-        QCOMPARE(gsozler_frm->minimumSize(), gsozler_frm->maximumSize());
-        QVERIFY(!(gsozler_frm->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(gsozler_frm->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(DescribeFrame(gsozler_frm), QStringLiteral("Güzel Sözler | 614,114 | 319x446 | fixed | close"));
         QPlainTextEdit *memo = Memo();
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);

@@ -142,13 +142,7 @@ private slots:
 
     void frame()
     {
-        QCOMPARE(hazirk_frm->windowTitle(), QStringLiteral("Hazır karakter grupları"));
-        QCOMPARE(hazirk_frm->pos(), QPoint(590, 117));
-        QCOMPARE(hazirk_frm->size(), QSize(305, 273));
-        QCOMPARE(hazirk_frm->minimumSize(), hazirk_frm->maximumSize());
-        const Qt::WindowFlags flags = hazirk_frm->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(DescribeFrame(hazirk_frm), QStringLiteral("Hazır karakter grupları | 590,117 | 305x273 | fixed | close"));
         QCOMPARE(Combo()->Edit()->maxLength(), std::numeric_limits<int>::max());
         QCOMPARE(Working()->maxLength(), std::numeric_limits<int>::max());
     }

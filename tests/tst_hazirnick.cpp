@@ -97,13 +97,7 @@ private slots:
 
     void frame()
     {
-        QCOMPARE(hazirnick_frm->windowTitle(), QStringLiteral("Hazır nickler"));
-        QCOMPARE(hazirnick_frm->pos(), QPoint(585, 109));
-        QCOMPARE(hazirnick_frm->size(), QSize(249, 374));
-        QCOMPARE(hazirnick_frm->minimumSize(), hazirnick_frm->maximumSize());
-        const Qt::WindowFlags flags = hazirnick_frm->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(DescribeFrame(hazirnick_frm), QStringLiteral("Hazır nickler | 585,109 | 249x374 | fixed | close"));
         QCOMPARE(Combo()->Edit()->maxLength(), std::numeric_limits<int>::max());
     }
 

@@ -141,31 +141,21 @@ private slots:
     void frames_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("frame"); // screen position and client size
+        QTest::addColumn<QString>("frame");
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("minimiseBox");
-        QTest::newRow("kullanim_frm") << "kullanim_frm" << "Kullanım" << QRect(278, 206, 232, 275) << int(Qt::Tool) << false;
-        QTest::newRow("guncelle_frm") << "guncelle_frm" << "Güncelle" << QRect(244, 236, 374, 95) << int(Qt::Dialog) << false;
-        QTest::newRow("hakkinda_frm") << "hakkinda_frm" << "Quorvel Hakkında..." << QRect(224, 167, 412, 301) << int(Qt::Window) << true;
+        QTest::newRow("kullanim_frm") << "kullanim_frm" << "Kullanım | 278,206 | 232x275 | fixed | close" << int(Qt::Tool);
+        QTest::newRow("guncelle_frm") << "guncelle_frm" << "Güncelle | 244,236 | 374x95 | fixed | close" << int(Qt::Dialog);
+        QTest::newRow("hakkinda_frm") << "hakkinda_frm" << "Quorvel Hakkında... | 224,167 | 412x301 | fixed | minimise close" << int(Qt::Window);
     }
     void frames()
     {
         QFETCH(QString, window);
-        QFETCH(QString, caption);
-        QFETCH(QRect, frame);
+        QFETCH(QString, frame);
         QFETCH(int, kind);
-        QFETCH(bool, minimiseBox);
         Form *form = Window(window);
         QCOMPARE(form->objectName(), window);
-        QCOMPARE(form->windowTitle(), caption);
-        QCOMPARE(form->pos(), frame.topLeft());
-        QCOMPARE(form->size(), frame.size());
-        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(DescribeFrame(form), frame);
         QCOMPARE(int(form->windowType()), kind);
-        QCOMPARE(bool(form->windowFlags() & Qt::WindowMinimizeButtonHint), minimiseBox);
-        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
     }
 
     void geometry_data()

@@ -110,12 +110,7 @@ private slots:
 
     void frame()
     {
-        QCOMPARE(kyazi_frm->windowTitle(), QStringLiteral("Kişiselleştirilmiş Yazı"));
-        QCOMPARE(kyazi_frm->pos(), QPoint(272, 254));
-        QCOMPARE(kyazi_frm->size(), QSize(297, 200));
-        QCOMPARE(kyazi_frm->minimumSize(), kyazi_frm->maximumSize());
-        QVERIFY(!(kyazi_frm->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(kyazi_frm->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(DescribeFrame(kyazi_frm), QStringLiteral("Kişiselleştirilmiş Yazı | 272,254 | 297x200 | fixed | close"));
         for (const char *name : kEdits)
             QCOMPARE(Control<QLineEdit>(name)->maxLength(), std::numeric_limits<int>::max());
         for (QPushButton *button : kyazi_frm->findChildren<QPushButton *>())

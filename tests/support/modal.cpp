@@ -137,6 +137,26 @@ QString FocusName()
     return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
+QString DescribeFrame(const QWidget *window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    QStringList boxes;
+    if (flags & Qt::WindowMinimizeButtonHint)
+        boxes << QStringLiteral("minimise");
+    if (flags & Qt::WindowMaximizeButtonHint)
+        boxes << QStringLiteral("maximise");
+    if (flags & Qt::WindowCloseButtonHint)
+        boxes << QStringLiteral("close");
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    return QStringLiteral("%1 | %2,%3 | %4x%5 | %6 | %7")
+        .arg(window->windowTitle())
+        .arg(window->x())
+        .arg(window->y())
+        .arg(window->width())
+        .arg(window->height())
+        .arg(fixed ? QStringLiteral("fixed") : QStringLiteral("sizeable"), boxes.join(' '));
+}
+
 bool ShowComposer()
 {
     ana_frm->show();

@@ -46,5 +46,9 @@ QString FocusName();
 // Shows the composer and waits until it has the keyboard, as it does after start-up.
 bool ShowComposer();
 
+// A window's frame in one line, to compare whole: caption, screen position, client size,
+// whether the user can resize it, and the boxes of its title bar.
+QString DescribeFrame(const QWidget *window);
+
 // True once `condition` holds, processing events meanwhile; false after the timeout.
 bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
