@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,12 +139,7 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), rect);
-        if (auto *box = qobject_cast<QGroupBox *>(widget))
-            QCOMPARE(box->title(), caption);
-        else if (auto *button = qobject_cast<QPushButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            QCOMPARE(label->text(), caption);
+        QCOMPARE(CaptionOf(widget), caption);
     }
 
     void tabOrder()

@@ -5,7 +5,6 @@
 #include "sources/kyazi_frm.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,14 +144,7 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), rect);
-        if (auto *box = qobject_cast<QGroupBox *>(widget))
-            QCOMPARE(box->title(), caption);
-        else if (auto *button = qobject_cast<QPushButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            QCOMPARE(label->text(), caption);
-        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            QCOMPARE(edit->text(), caption);
+        QCOMPARE(CaptionOf(widget), caption);
     }
 
     void panelCoversTheFieldsButNothingElse()

@@ -10,8 +10,6 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 #include <memory>
@@ -254,14 +252,7 @@ private slots:
         QCOMPARE(widget->geometry(), rect);
         QCOMPARE(widget->font().pixelSize(), 11);
         QCOMPARE(FontStyle(widget->font()), style);
-        if (auto *box = qobject_cast<QGroupBox *>(widget))
-            QCOMPARE(box->title(), caption);
-        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            QCOMPARE(button->text(), caption);
-        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            QCOMPARE(edit->text(), caption);
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            QCOMPARE(label->text(), caption);
+        QCOMPARE(CaptionOf(widget), caption);
     }
 
     void startState()

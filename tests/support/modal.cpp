@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -155,6 +157,19 @@ QString DescribeFrame(const QWidget *window)
         .arg(window->width())
         .arg(window->height())
         .arg(fixed ? QStringLiteral("fixed") : QStringLiteral("sizeable"), boxes.join(' '));
+}
+
+QString CaptionOf(const QWidget *control)
+{
+    if (auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    return {};
 }
 
 bool ShowComposer()

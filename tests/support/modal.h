@@ -50,5 +50,9 @@ bool ShowComposer();
 // whether the user can resize it, and the boxes of its title bar.
 QString DescribeFrame(const QWidget *window);
 
+// What a control shows as its caption: a group box's title, a button's, label's or edit's
+// text; empty for anything else.
+QString CaptionOf(const QWidget *control);
+
 // True once `condition` holds, processing events meanwhile; false after the timeout.
 bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
