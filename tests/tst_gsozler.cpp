@@ -28,21 +28,11 @@ QPlainTextEdit *Memo()
     return gsozler_frm->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
 }
 
-
-
-// Opens the dialog as the composer does, runs `body` while it is up, and closes it if `body`
-// left it open.
+// Runs `body` in the dialog opened from the composer, closing it afterwards if still open;
+// the body may close it itself.
 void InDialog(const std::function<void(QWidget *dialog)> &body)
 {
-    WhenModal([body](QWidget *dialog) {
-        if (QTest::qWaitForWindowActive(dialog))
-            body(dialog);
-        else
-            qWarning("the dialog never became active");
-        if (dialog->isVisible())
-            dialog->close();
-    });
-    ana_frm->findChild<QPushButton *>(QStringLiteral("Button13"))->click();
+    InToolDialog("Button13", "gsozler_frm", body);
 }
 
 struct Saying

@@ -58,23 +58,10 @@ void Retype(QLineEdit *edit, const QString &text)
                             Qt::NoModifier);
 }
 
-// Opens the dialog from the composer's Tools button and runs `steps` in it; closes it by its
-// close box if the steps left it open. Tells whether the steps closed it themselves.
+// Runs `steps` in the dialog opened from the composer; true when the steps closed it.
 bool InDialog(const std::function<void()> &steps)
 {
-    auto closedBySteps = std::make_shared<bool>(false);
-    auto opened = std::make_shared<QString>();
-    WhenModal([=](QWidget *modal) {
-        *opened = modal->objectName();
-        steps();
-        *closedBySteps = !modal->isVisible();
-        if (!*closedBySteps)
-            modal->close();
-    });
-    Click(ana_frm->findChild<QPushButton *>(QStringLiteral("Button14")));
-    if (*opened != QLatin1String("hazirk_frm"))
-        qWarning("the symbol group builder did not open modally");
-    return *opened == QLatin1String("hazirk_frm") && *closedBySteps;
+    return InToolDialog("Button14", "hazirk_frm", [steps](QWidget *) { steps(); });
 }
 
 // One step of a flow: "S" or "E" (Grubu başlat / Grubu bitir) followed by the group, which

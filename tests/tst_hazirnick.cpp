@@ -49,23 +49,10 @@ void Retype(const QString &text)
     TypeText(Combo()->Edit(), text);
 }
 
-// Opens the dialog from the composer's Tools button and runs `steps` in it; closes it by its
-// close box if the steps left it open. Tells whether the steps closed it themselves.
+// Runs `steps` in the dialog opened from the composer; true when the steps closed it.
 bool InDialog(const std::function<void()> &steps)
 {
-    auto closedBySteps = std::make_shared<bool>(false);
-    auto opened = std::make_shared<QString>();
-    WhenModal([=](QWidget *modal) {
-        *opened = modal->objectName();
-        steps();
-        *closedBySteps = !modal->isVisible();
-        if (!*closedBySteps)
-            modal->close();
-    });
-    Click(ana_frm->findChild<QPushButton *>(QStringLiteral("Button11")));
-    if (*opened != QLatin1String("hazirnick_frm"))
-        qWarning("the ready nicknames dialog did not open modally");
-    return *opened == QLatin1String("hazirnick_frm") && *closedBySteps;
+    return InToolDialog("Button11", "hazirnick_frm", [steps](QWidget *) { steps(); });
 }
 
 } // namespace

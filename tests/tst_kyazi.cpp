@@ -43,8 +43,6 @@ void ClickAt(const char *name)
     QTest::mouseClick(kyazi_frm->windowHandle(), Qt::LeftButton, {}, CentreInDialog(name));
 }
 
-
-
 // Moves the focus with Tab from where it is to `name`; false when the chain never gets there.
 bool TabTo(const char *name)
 {
@@ -53,19 +51,11 @@ bool TabTo(const char *name)
     return FocusName() == QLatin1String(name);
 }
 
-// Opens the dialog as the composer does, runs `body` while it is up, and closes it if `body`
-// left it open.
+// Runs `body` in the dialog opened from the composer, closing it afterwards if still open;
+// the body may close it itself.
 void InDialog(const std::function<void(QWidget *dialog)> &body)
 {
-    WhenModal([body](QWidget *dialog) {
-        if (QTest::qWaitForWindowActive(dialog))
-            body(dialog);
-        else
-            qWarning("the dialog never became active");
-        if (dialog->isVisible())
-            dialog->close();
-    });
-    ana_frm->findChild<QPushButton *>(QStringLiteral("Button12"))->click();
+    InToolDialog("Button12", "kyazi_frm", body);
 }
 
 QStringList FieldTexts()

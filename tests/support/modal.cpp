@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 int g_count = 0;
@@ -170,6 +172,26 @@ QString CaptionOf(const QWidget *control)
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
     return {};
+}
+
+bool InToolDialog(const char *button, const char *dialog, std::function<void(QWidget *)> body)
+{
+    auto closedByBody = std::make_shared<bool>(false);
+    auto opened = std::make_shared<QString>();
+    WhenModal([=](QWidget *modal) {
+        *opened = modal->objectName();
+        if (QTest::qWaitForWindowActive(modal))
+            body(modal);
+        else
+            qWarning("%s never became active", qPrintable(*opened));
+        *closedByBody = !modal->isVisible();
+        if (!*closedByBody)
+            modal->close();
+    });
+    QTest::mouseClick(ana_frm->findChild<QWidget *>(QLatin1String(button)), Qt::LeftButton);
+    if (*opened != QLatin1String(dialog))
+        qWarning("%s did not open modally", dialog);
+    return *opened == QLatin1String(dialog) && *closedByBody;
 }
 
 bool ShowComposer()

@@ -43,6 +43,11 @@ void TypeText(QWidget *widget, const QString &text);
 // The object name of the widget with the keyboard focus, or "(none)".
 QString FocusName();
 
+// Opens a dialog as the user does, by clicking the composer's Tools button `button`, and
+// runs `body` in it once it is active; closes it by its close box if `body` left it open.
+// True when `dialog` opened modally and `body` closed it itself.
+bool InToolDialog(const char *button, const char *dialog, std::function<void(QWidget *)> body);
+
 // Shows the composer and waits until it has the keyboard, as it does after start-up.
 bool ShowComposer();
 
