@@ -5,12 +5,8 @@
 set -euo pipefail
 build=$1
 runs=${2:-10}
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../tests/support/xvfb.sh"
+start_xvfb
 
 # Prints "<milliseconds to window> <peak KiB>" for one start.
 measure() {

@@ -3,12 +3,8 @@
 # caption, ends it with Ctrl+Q and expects exit code 0.
 set -u
 program=$1
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb
 
 env -u QT_QPA_PLATFORM "$program" &
 app=$!

@@ -38,9 +38,7 @@ dpkg-deb -x "$deb" "$scratch/root"
 entry="$scratch/root/usr/share/applications/quorvel.desktop"
 grep -qx 'Exec=quorvel' "$entry" || fail "the desktop entry does not start quorvel"
 grep -qx 'Icon=quorvel' "$entry" || fail "the desktop entry does not name the quorvel icon"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$entry" || fail "the desktop entry is not valid"
-fi
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 for size in 16 32 48 256; do
     icon="$scratch/root/usr/share/icons/hicolor/${size}x${size}/apps/quorvel.png"
     file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon is not a $size px PNG"
