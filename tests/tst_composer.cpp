@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <utility>
 #include <stdexcept>
 
 namespace {
@@ -243,6 +244,28 @@ private slots:
         QCOMPARE(Nick()->selectedText(), selectedBefore);
     }
 
+    // Another program takes the clipboard right after the copy: the user must not be told it
+    // worked, and the nickname stays as it was.
+    void copyThatDoesNotHoldIsReported()
+    {
+        Nick()->setText(QStringLiteral("[b]abc[/b]"));
+        QClipboard *clipboard = QApplication::clipboard();
+        bool taken = false;
+        const auto connection = connect(clipboard, &QClipboard::dataChanged, this, [&] {
+            if (!std::exchange(taken, true))
+                clipboard->setText(QStringLiteral("another program"));
+        });
+        AnswerMessage(QStringLiteral("OK"));
+        Control<QPushButton>("Button15")->click();
+        disconnect(connection);
+        QVERIFY(taken);
+        QCOMPARE(MessageLog::Count(), 1);
+        QCOMPARE(MessageLog::LastText(),
+                 QStringLiteral("Nick panoya kopyalanamadı. Pano şu anda başka bir program tarafından "
+                                "kullanılıyor olabilir; lütfen biraz sonra yeniden deneyin."));
+        QCOMPARE(Nick()->text(), QStringLiteral("[b]abc[/b]"));
+    }
+
     void clear_data()
     {
         QTest::addColumn<QString>("how");
@@ -281,21 +304,42 @@ private slots:
 
     void messageBoxAnswers_data()
     {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("key"); // 0: no key, the box is closed another way
+        QTest::addColumn<bool>("closeBox");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Answer::Yes);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Answer::No);
-        QTest::newRow("close box") << 0 << int(Answer::Closed);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false << int(Answer::Yes);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << int(Answer::No);
+        QTest::newRow("close box") << 0 << true << int(Answer::Closed);
+        // Its loop ending with no button pressed must never count as Yes.
+        QTest::newRow("hidden unanswered") << 0 << false << int(Answer::Closed);
     }
     void messageBoxAnswers()
     {
         QFETCH(int, key);
+        QFETCH(bool, closeBox);
         QFETCH(int, expected);
         if (key)
             KeyInModal(key);
-        else
+        else if (closeBox)
             CloseModal();
+        else
+            WhenModal([](QWidget *box) { box->hide(); });
         QCOMPARE(int(AskYesNo(QStringLiteral("?"))), expected);
+    }
+
+    void noticeClosesOnEnterAndEscape()
+    {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            bool closedByKey = false;
+            WhenModal([&closedByKey, key](QWidget *box) {
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+                closedByKey = !box->isVisible();
+                if (!closedByKey)
+                    box->close();
+            });
+            ShowNotice(QStringLiteral("x"));
+            QVERIFY2(closedByKey, qPrintable(QKeySequence(key).toString()));
+        }
     }
 
     void messageBoxWrapsAtHalfTheScreen()
@@ -358,22 +402,47 @@ private slots:
                  QStringLiteral("hazirk_frm"));
     }
 
+    void shortcutsAreDeadWhileADialogIsOpen_data()
+    {
+        QTest::addColumn<QString>("opener"); // a menu item, or the copy button and its notice
+        for (const char *action : {"Hazrnickler1", "Kiiselletirilmi1", "GzelSzler1", "Hazrkaraktergruplar1",
+                                   "Gncelle1", "Nickleranlamszgrnyor1", "Kullanm1", "Hakknda1"})
+            QTest::newRow(action) << action;
+        QTest::newRow("copy notice") << "Button15";
+    }
     void shortcutsAreDeadWhileADialogIsOpen()
     {
-        QStringList seen;
-        WhenModal([&seen](QWidget *dialog) {
+        QFETCH(QString, opener);
+        QStringList reacted;
+        WhenModal([&reacted](QWidget *dialog) {
+            // Should a key still work, the window it opens is noted and closed, not waited on.
+            WhenModal([&reacted](QWidget *second) {
+                reacted << second->objectName();
+                second->close();
+            });
             for (Qt::Key key : {Qt::Key_F1, Qt::Key_F5}) {
                 QTest::keyClick(ana_frm, key);
                 QTest::keyClick(dialog, key);
             }
+            for (Qt::Key key : {Qt::Key_D, Qt::Key_A}) {
+                QTest::keyClick(dialog, key, Qt::AltModifier);
+                if (QWidget *popup = QApplication::activePopupWidget()) {
+                    reacted << popup->objectName();
+                    popup->close();
+                }
+            }
             QTest::keyClick(dialog, Qt::Key_Q, Qt::ControlModifier);
             QTest::qWait(50);
-            seen << QApplication::activeModalWidget()->objectName();
-            seen << (ana_frm->isVisible() ? "composer open" : "composer closed");
+            if (!ana_frm->isVisible())
+                reacted << QStringLiteral("composer closed");
             dialog->close();
         });
-        Control<QPushButton>("Button11")->click();
-        QCOMPARE(seen, QStringList({"hazirnick_frm", "composer open"}));
+        if (auto *action = ana_frm->findChild<QAction *>(opener))
+            action->trigger();
+        else
+            ana_frm->findChild<QPushButton *>(opener)->click();
+        QCOMPARE(reacted, QStringList());
+        QVERIFY(ana_frm->isVisible());
     }
 
     void errorInACommandIsShownAndTheProgramGoesOn()
@@ -382,15 +451,15 @@ private slots:
         faulty->setGeometry(0, 0, 10, 10);
         faulty->show();
         connect(faulty, &QPushButton::clicked, [] { throw std::runtime_error("bozuk komut"); });
-        QString icon;
-        WhenModal([&icon](QWidget *box) {
-            icon = box->findChildren<QLabel *>().size() > 1 ? "icon" : "no icon";
-            AnswerMessage(QStringLiteral("OK"));
+        QStringList shown; // icon, text, caption
+        WhenModal([&shown](QWidget *box) {
+            shown << (box->findChildren<QLabel *>().size() > 1 ? "icon" : "no icon")
+                  << box->findChild<QLabel *>(QStringLiteral("text"))->text() << box->windowTitle();
             FindButton(box, QStringLiteral("OK"))->click();
         });
         QTest::mouseClick(faulty, Qt::LeftButton);
         delete faulty;
-        QCOMPARE(icon, QStringLiteral("icon"));
+        QCOMPARE(shown, QStringList({"icon", "bozuk komut", "Quorvel v1.2"}));
         // The program goes on: commands still work.
         ana_frm->AppendToNick(QStringLiteral(":)"));
         QCOMPARE(Nick()->text(), QStringLiteral(":)"));

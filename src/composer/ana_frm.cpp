@@ -38,7 +38,7 @@ const char16_t kCopyFailedNotice[] =
         u"olabilir; lütfen biraz sonra yeniden deneyin.";
 const char16_t kClearQuestion[] = u"Şimdiye kadar oluşturduğunuz nicki silmek istiyor musunuz?";
 
-struct ButtonSpec
+struct ButtonRow
 {
     const char *name;
     const char16_t *caption;
@@ -47,14 +47,14 @@ struct ButtonSpec
 };
 
 // The Tools group, in tab order.
-const ButtonSpec kToolButtons[] = {
+const ButtonRow kToolButtons[] = {
     {"Button11", u"Hazır nickler", {16, 24, 153, 25}, &Tana_frm::Button11Click},
     {"Button12", u"Kişiselleştirilmiş yazı", {176, 24, 153, 25}, &Tana_frm::Button12Click},
     {"Button13", u"Güzel sözler", {16, 56, 153, 25}, &Tana_frm::Button13Click},
     {"Button14", u"Hazır karakter grupları", {176, 56, 153, 25}, &Tana_frm::Button14Click},
 };
 
-struct MenuItemSpec
+struct MenuItemRow
 {
     const char *name; // empty for a separator
     const char16_t *caption;
@@ -62,14 +62,14 @@ struct MenuItemSpec
     void (Tana_frm::*handler)();
 };
 
-struct MenuSpec
+struct MenuRow
 {
     const char *name;
     const char16_t *caption;
-    std::initializer_list<MenuItemSpec> items;
+    std::initializer_list<MenuItemRow> items;
 };
 
-const MenuSpec kMenus[] = {
+const MenuRow kMenus[] = {
     {"Progran1", u"Dosya", {{"k1", u"Çıkış", QKeySequence(Qt::CTRL | Qt::Key_Q), &Tana_frm::k1Click}}},
     {"Aralar1",
      u"Araçlar",
@@ -158,11 +158,11 @@ void Tana_frm::CreateMenu()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
-    for (const MenuSpec &menuSpec : kMenus) {
-        QMenu *menu = MainMenu1->addMenu(Text(menuSpec.caption));
-        menu->setObjectName(QString::fromLatin1(menuSpec.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(menuSpec.name));
-        for (const MenuItemSpec &item : menuSpec.items) {
+    for (const MenuRow &menuRow : kMenus) {
+        QMenu *menu = MainMenu1->addMenu(Text(menuRow.caption));
+        menu->setObjectName(QString::fromLatin1(menuRow.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(menuRow.name));
+        for (const MenuItemRow &item : menuRow.items) {
             QAction *action = item.caption ? menu->addAction(Text(item.caption)) : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(item.name));
             if (!item.shortcut.isEmpty())
@@ -196,9 +196,9 @@ void Tana_frm::CreateToolsGroup()
     GroupBox3->setGeometry(8, 288, 353, 97);
     QPushButton **members[] = {&Button11, &Button12, &Button13, &Button14};
     for (size_t i = 0; i < std::size(kToolButtons); ++i) {
-        const ButtonSpec &spec = kToolButtons[i];
-        auto *button = NewButton(GroupBox3, spec.name, Text(spec.caption), spec.geometry);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        const ButtonRow &row = kToolButtons[i];
+        auto *button = NewButton(GroupBox3, row.name, Text(row.caption), row.geometry);
+        connect(button, &QPushButton::clicked, this, row.handler);
         *members[i] = button;
     }
 }

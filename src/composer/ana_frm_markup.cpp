@@ -45,15 +45,15 @@ const char16_t kGradientShown[] = u"Geçişli renk açık";
 
 constexpr QRect kPanelGeometry(96, 48, 155, 121);
 
-QPushButton *MakeButton(const MarkupButton &spec, QWidget *parent, Tana_frm *window)
+QPushButton *MakeButton(const MarkupButton &row, QWidget *parent, Tana_frm *window)
 {
-    auto *button = NewButton(parent, spec.name, QString::fromUtf16(spec.caption), spec.geometry);
-    if (spec.style) {
+    auto *button = NewButton(parent, row.name, QString::fromUtf16(row.caption), row.geometry);
+    if (row.style) {
         QFont font = button->font();
-        spec.style(font);
+        row.style(font);
         button->setFont(font);
     }
-    QObject::connect(button, &QPushButton::clicked, window, spec.handler);
+    QObject::connect(button, &QPushButton::clicked, window, row.handler);
     return button;
 }
 

@@ -17,20 +17,20 @@
 
 namespace {
 
-struct ButtonSpec
+struct ButtonRow
 {
     const char *caption;
     Answer answer;
 };
 
-constexpr ButtonSpec kYesNo[] = {{"&Yes", Answer::Yes}, {"&No", Answer::No}};
-constexpr ButtonSpec kOk[] = {{"OK", Answer::Yes}};
+constexpr ButtonRow kYesNo[] = {{"&Yes", Answer::Yes}, {"&No", Answer::No}};
+constexpr ButtonRow kOk[] = {{"OK", Answer::Yes}};
 
 class MessageBox : public QDialog
 {
 public:
     MessageBox(const QString &text, std::optional<QStyle::StandardPixmap> icon,
-               const std::vector<ButtonSpec> &buttons, Answer escapeAnswer)
+               const std::vector<ButtonRow> &buttons, Answer escapeAnswer)
         : QDialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                     : QApplication::activeWindow()),
           m_escapeAnswer(escapeAnswer)
@@ -54,8 +54,8 @@ public:
 
         auto *row = new QHBoxLayout;
         row->addStretch();
-        for (const ButtonSpec &spec : buttons)
-            row->addWidget(MakeButton(spec, &spec == &buttons.front()));
+        for (const ButtonRow &button : buttons)
+            row->addWidget(MakeButton(button, &button == &buttons.front()));
         row->addStretch();
 
         auto *layout = new QVBoxLayout(this);
@@ -99,13 +99,13 @@ private:
         return label;
     }
 
-    QPushButton *MakeButton(const ButtonSpec &spec, bool isDefault)
+    QPushButton *MakeButton(const ButtonRow &row, bool isDefault)
     {
-        auto *button = new QPushButton(QString::fromLatin1(spec.caption), this);
+        auto *button = new QPushButton(QString::fromLatin1(row.caption), this);
         button->setMinimumWidth(75);
         button->setDefault(isDefault);
         connect(button, &QPushButton::clicked, this,
-                [this, answer = spec.answer] { done(static_cast<int>(answer)); });
+                [this, answer = row.answer] { done(static_cast<int>(answer)); });
         return button;
     }
 
@@ -113,7 +113,7 @@ private:
 };
 
 Answer Show(const QString &text, std::optional<QStyle::StandardPixmap> icon,
-            const std::vector<ButtonSpec> &buttons, Answer escapeAnswer)
+            const std::vector<ButtonRow> &buttons, Answer escapeAnswer)
 {
     MessageBox box(text, icon, buttons, escapeAnswer);
     return box.Run();

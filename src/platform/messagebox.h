@@ -5,9 +5,11 @@
 // The program's message boxes: modal, captioned with the application title, centred on the
 // screen, the text wrapped at half the screen's width.
 enum class Answer {
+    // Closed by the title-bar box or Alt+F4: neither Yes nor No. It comes first because a
+    // dialog's loop that ends without an answer yields 0, and that must never read as Yes.
+    Closed,
     Yes,
     No,
-    Closed, // closed by the title-bar box or Alt+F4: neither Yes nor No
 };
 
 // Buttons "&Yes" (the default: Enter) and "&No" (also Escape).

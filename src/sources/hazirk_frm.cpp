@@ -10,7 +10,7 @@
 
 namespace {
 
-struct ButtonSpec
+struct ButtonRow
 {
     const char *name;
     const char16_t *caption;
@@ -18,7 +18,7 @@ struct ButtonSpec
     void (Thazirk_frm::*handler)();
 };
 
-static constexpr ButtonSpec kButtons[] = {
+static constexpr ButtonRow kButtons[] = {
     {"Button1", u"Grubu başlat", {8, 176, 73, 25}, &Thazirk_frm::Button1Click},
     {"Button2", u"Grubu bitir", {88, 176, 73, 25}, &Thazirk_frm::Button2Click},
     {"Button3", u"Ekle", {224, 240, 73, 25}, &Thazirk_frm::Button3Click},
@@ -126,9 +126,9 @@ Thazirk_frm::Thazirk_frm(QWidget *parent) : Form(parent)
 
     QPushButton **members[] = {&Button1, &Button2, &Button3, &Button4, &Button5};
     for (size_t i = 0; i < std::size(kButtons); ++i) {
-        const ButtonSpec &spec = kButtons[i];
-        auto *button = NewButton(this, spec.name, QString::fromUtf16(spec.caption), spec.geometry);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        const ButtonRow &row = kButtons[i];
+        auto *button = NewButton(this, row.name, QString::fromUtf16(row.caption), row.geometry);
+        connect(button, &QPushButton::clicked, this, row.handler);
         *members[i] = button;
     }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct ButtonSpec
+struct ButtonRow
 {
     const char *name;
     const char16_t *caption;
@@ -18,7 +18,7 @@ struct ButtonSpec
 };
 
 // In tab order.
-static constexpr ButtonSpec kButtons[] = {
+static constexpr ButtonRow kButtons[] = {
     {"Button1", u"Seçiliyi ekle", {160, 352, 81, 17}, &Thazirnick_frm::Button1Click},
     {"Button2", u"İptal", {72, 352, 81, 17}, &Thazirnick_frm::Button2Click},
 };
@@ -87,9 +87,9 @@ Thazirnick_frm::Thazirnick_frm(QWidget *parent) : Form(parent)
 
     QPushButton **members[] = {&Button1, &Button2};
     for (size_t i = 0; i < std::size(kButtons); ++i) {
-        const ButtonSpec &spec = kButtons[i];
-        auto *button = NewButton(this, spec.name, QString::fromUtf16(spec.caption), spec.geometry);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        const ButtonRow &row = kButtons[i];
+        auto *button = NewButton(this, row.name, QString::fromUtf16(row.caption), row.geometry);
+        connect(button, &QPushButton::clicked, this, row.handler);
         *members[i] = button;
     }
     ComboBox1->setFocus();
