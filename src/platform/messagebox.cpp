@@ -70,7 +70,7 @@ public:
     {
         adjustSize();
         if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
+            move(screen->geometry().center() - QRect(QPoint(), FramedSize()).center());
         return static_cast<Answer>(exec());
     }
 
@@ -85,6 +85,16 @@ protected:
     }
 
 private:
+    // move() places the window's frame, which the window manager adds only once the box is
+    // shown; the program's other windows already wear one of the same kind.
+    QSize FramedSize() const
+    {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner || !owner->isVisible())
+            return size();
+        return size() + owner->frameGeometry().size() - owner->size();
+    }
+
     QLabel *MakeTextLabel(const QString &text)
     {
         auto *label = new QLabel(text, this);
