@@ -37,7 +37,9 @@ QImage indexedImage(const QImage &image, int bits)
 {
     const QImage visible = image.convertToFormat(QImage::Format_RGB32);
     if (bits == 4) {
-        const QList<QRgb> palette(std::begin(windowsColours), std::end(windowsColours));
+        QList<QRgb> palette;
+        for (QRgb colour : windowsColours)
+            palette.append(qRgb(qRed(colour), qGreen(colour), qBlue(colour)));
         return visible.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
     }
     QImage indexed
@@ -48,10 +50,30 @@ QImage indexedImage(const QImage &image, int bits)
     return indexed;
 }
 
+// Windows XORs the colour bitmap onto the screen where the mask lets it
+// through, so those pixels must be black or they would show as noise. Returns
+// the palette index of pure black, making one if the palette has none.
+int blackIndex(QImage &indexed)
+{
+    QList<QRgb> palette = indexed.colorTable();
+    const QRgb black = qRgb(0, 0, 0);
+    if (palette.contains(black))
+        return palette.indexOf(black);
+    int darkest = 0;
+    for (int i = 1; i < palette.size(); ++i) {
+        if (qGray(palette[i]) < qGray(palette[darkest]))
+            darkest = i;
+    }
+    palette[darkest] = black;
+    indexed.setColorTable(palette);
+    return darkest;
+}
+
 // Pixel rows of the colour ("XOR") bitmap, bottom row first; `indexed` is
 // null for the 32-bit image.
-QByteArray colourRows(const QImage &image, int bits, const QImage &indexed)
+QByteArray colourRows(const QImage &image, int bits, QImage &indexed)
 {
+    const int black = bits == 32 ? 0 : blackIndex(indexed);
     QByteArray rows;
     const int stride = rowBytes(image.width(), bits);
     for (int y = image.height() - 1; y >= 0; --y) {
@@ -64,7 +86,7 @@ QByteArray colourRows(const QImage &image, int bits, const QImage &indexed)
                 row.replace(x * 4, 4, bgra, 4);
                 continue;
             }
-            const int index = indexed.pixelIndex(x, y);
+            const int index = opaque(image.pixel(x, y)) ? indexed.pixelIndex(x, y) : black;
             if (bits == 8)
                 row[x] = char(index);
             else
@@ -94,9 +116,9 @@ QByteArray maskRows(const QImage &image)
 QByteArray bitmapBytes(const QImage &source, int bits)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const QImage indexed = bits == 32 ? QImage() : indexedImage(image, bits);
-    const QList<QRgb> palette = indexed.colorTable();
+    QImage indexed = bits == 32 ? QImage() : indexedImage(image, bits);
     const QByteArray pixels = colourRows(image, bits, indexed) + maskRows(image);
+    const QList<QRgb> palette = indexed.colorTable();
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
