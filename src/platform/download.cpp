@@ -63,8 +63,10 @@ public:
         layout->setContentsMargins(16, 16, 16, 16);
         layout->addWidget(m_text);
         layout->addWidget(m_bar);
-        setFixedWidth(320);
         Update(0, -1);
+        // Its text is always two lines, so its size never changes; fixed, the window
+        // manager offers no resizing either.
+        setFixedSize(320, heightForWidth(320) > 0 ? heightForWidth(320) : sizeHint().height());
     }
 
     void Update(qint64 received, qint64 total)
