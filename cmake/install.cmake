@@ -36,6 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVEL_SITE}")
 # The windows are laid out for Tahoma's metrics; the Wine fonts carry a compatible one.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
+# Qt's own catalogue puts the colour and save dialogs in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 find_program(QUORVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUORVEL_DPKG_SHLIBDEPS)
   # The libraries the program links, with the versions it was built against.

@@ -42,6 +42,7 @@ void PrepareApplication()
 {
     QApplication::setWindowIcon(ApplicationIcon());
     SetApplicationTitle(QStringLiteral("Quorvel v1.2"));
+    LoadToolkitTranslations();
 #ifndef Q_OS_WIN
     // The windows are designed for the classic desktop look: group captions on the frame line.
     QApplication::setStyle(new DesignStyle);

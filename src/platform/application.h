@@ -18,6 +18,10 @@ public:
 void SetApplicationTitle(const QString &title);
 QString ApplicationTitle();
 
+// The standard dialogs (colours, saving a file) speak the desktop's language, as they do in
+// every other program there, when Qt's catalogue for it is installed.
+void LoadToolkitTranslations();
+
 // The windows are laid out in pixels for Tahoma's metrics. Where the system has no Tahoma,
 // the metric-compatible one of the Wine fonts is loaded so that captions fit as designed.
 void LoadDesignFonts();
