@@ -20,7 +20,8 @@ QList<EmoticonSource> emoticonSources();
 
 bool writeGradientSample(const QDir &resources);
 bool writeIcons(const QDir &resources);
-bool writeBanner(const QDir &resources);
+// `address` is the web site printed lower right, as the program's build names it.
+bool writeBanner(const QDir &resources, const QString &address);
 bool writeArtQrc(const QDir &resources);
 bool writeArtworkNotes(const QDir &resources);
 

@@ -15,7 +15,6 @@ namespace {
 constexpr QSize bannerSize(411, 76);
 const QString title = "Quorvel";
 const QString copyright = QString::fromUtf8("© 2007 Quorvel");
-const QString address = "http://quorvel.example";
 
 void drawGround(QPainter &p)
 {
@@ -61,7 +60,7 @@ void drawTitle(QPainter &p)
     p.drawPath(text);
 }
 
-void drawSmallPrint(QPainter &p)
+void drawSmallPrint(QPainter &p, const QString &address)
 {
     p.setFont(dejaVu(false, 10));
     p.setPen(QColor("#dfe8f7"));
@@ -72,14 +71,14 @@ void drawSmallPrint(QPainter &p)
 
 } // namespace
 
-bool writeBanner(const QDir &resources)
+bool writeBanner(const QDir &resources, const QString &address)
 {
     QImage image(bannerSize, QImage::Format_RGB32);
     QPainter p(&image);
     smoothHints(p);
     drawGround(p);
     drawTitle(p);
-    drawSmallPrint(p);
+    drawSmallPrint(p, address);
     p.end();
 
     QImageWriter writer(resources.filePath("banner.jpg"), "jpeg");

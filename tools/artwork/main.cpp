@@ -1,4 +1,4 @@
-// quorvel_artwork RESOURCES_DIR [--sheet FILE.png] [--emoji-font FILE.ttf]
+// quorvel_artwork RESOURCES_DIR [--sheet FILE.png] [--emoji-font FILE.ttf] [--site URL]
 // Draws every picture the program ships and writes it under RESOURCES_DIR.
 
 #include "artwork.h"
@@ -20,6 +20,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption sheet("sheet", "Also write a contact sheet of everything to <file>.", "file");
     const QCommandLineOption emojiFont("emoji-font", "Noto Color Emoji font file.", "file",
                                        "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    const QCommandLineOption site("site", "The web site printed on the about banner; give the "
+                                          "same as the build's QUORVEL_SITE.", "url",
+                                  "http://quorvel.example");
+    parser.addOption(site);
     parser.addOption(sheet);
     parser.addOption(emojiFont);
     parser.process(app);
@@ -35,7 +39,7 @@ int main(int argc, char *argv[])
     const QDir resources(parser.positionalArguments().first());
     resources.mkpath(".");
     const bool written = artwork::writeEmoticons(resources) && artwork::writeGradientSample(resources)
-                         && artwork::writeIcons(resources) && artwork::writeBanner(resources)
+                         && artwork::writeIcons(resources) && artwork::writeBanner(resources, parser.value(site))
                          && artwork::writeArtQrc(resources) && artwork::writeArtworkNotes(resources);
     if (!written)
         return 1;
