@@ -15,8 +15,8 @@
 #include <QPushButton>
 
 #include <memory>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -304,23 +304,23 @@ private slots:
 
     void messageBoxAnswers_data()
     {
-        QTest::addColumn<int>("key"); // 0: no key, the box is closed another way
-        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << false << int(Answer::Yes);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << int(Answer::No);
-        QTest::newRow("close box") << 0 << true << int(Answer::Closed);
+        QTest::newRow("Enter") << "Enter" << int(Answer::Yes);
+        QTest::newRow("Escape") << "Escape" << int(Answer::No);
+        QTest::newRow("close box") << "close box" << int(Answer::Closed);
         // Its loop ending with no button pressed must never count as Yes.
-        QTest::newRow("hidden unanswered") << 0 << false << int(Answer::Closed);
+        QTest::newRow("hidden unanswered") << "hidden" << int(Answer::Closed);
     }
     void messageBoxAnswers()
     {
-        QFETCH(int, key);
-        QFETCH(bool, closeBox);
+        QFETCH(QString, how);
         QFETCH(int, expected);
-        if (key)
-            KeyInModal(key);
-        else if (closeBox)
+        if (how == QLatin1String("Enter"))
+            KeyInModal(Qt::Key_Return);
+        else if (how == QLatin1String("Escape"))
+            KeyInModal(Qt::Key_Escape);
+        else if (how == QLatin1String("close box"))
             CloseModal();
         else
             WhenModal([](QWidget *box) { box->hide(); });

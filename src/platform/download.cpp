@@ -66,7 +66,7 @@ public:
         Update(0, -1);
         // Its text is always two lines, so its size never changes; fixed, the window
         // manager offers no resizing either.
-        setFixedSize(320, heightForWidth(320) > 0 ? heightForWidth(320) : sizeHint().height());
+        setFixedSize(320, sizeHint().height());
     }
 
     void Update(qint64 received, qint64 total)
