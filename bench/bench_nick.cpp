@@ -1,5 +1,5 @@
 #include "app/windowset.h"
-#include "composer/ana_frm.h"
+#include "composer/composerwindow.h"
 #include "platform/application.h"
 
 #include <QLineEdit>
@@ -11,29 +11,29 @@
 
 namespace {
 
-QLineEdit *Nick()
+QLineEdit *nickField(const WindowSet &windows)
 {
-    return ana_frm->findChild<QLineEdit *>(QStringLiteral("nick"));
+    return windows.composer()->findChild<QLineEdit *>(QStringLiteral("nickEdit"));
 }
 
-QString Text(qsizetype size)
+QString nickOfSize(qsizetype size)
 {
     return QString(size, QChar(u'ş'));
 }
 
-void CreateWindowSet(benchmark::State &state)
+void createWindowSet(benchmark::State &state)
 {
     for (auto _ : state)
         WindowSet windows;
 }
-BENCHMARK(CreateWindowSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(createWindowSet)->Unit(benchmark::kMillisecond);
 
 // The yardstick: what it costs the edit itself to take the wrapped text.
-void BareSetText(benchmark::State &state)
+void bareSetText(benchmark::State &state)
 {
     QLineEdit edit;
     edit.setMaxLength(std::numeric_limits<int>::max());
-    const QString text = Text(state.range(0));
+    const QString text = nickOfSize(state.range(0));
     const QString wrapped = QStringLiteral("[b]") + text + QStringLiteral("[/b]");
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,52 +44,53 @@ void BareSetText(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-void WrapNick(benchmark::State &state)
+void wrapNick(benchmark::State &state)
 {
     WindowSet windows;
-    const QString text = Text(state.range(0));
+    const QString text = nickOfSize(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Nick()->setText(text);
+        nickField(windows)->setText(text);
         state.ResumeTiming();
-        ana_frm->WrapNick(QStringLiteral("[b]"), QStringLiteral("[/b]"));
+        windows.composer()->wrapNick(QStringLiteral("[b]"), QStringLiteral("[/b]"));
     }
     state.SetComplexityN(state.range(0));
 }
 
-void AppendToNick(benchmark::State &state)
+void appendToNick(benchmark::State &state)
 {
     WindowSet windows;
-    const QString text = Text(state.range(0));
+    const QString text = nickOfSize(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Nick()->setText(text);
+        nickField(windows)->setText(text);
         state.ResumeTiming();
-        ana_frm->AppendToNick(QStringLiteral("[b][/b]"));
+        windows.composer()->appendToNick(QStringLiteral("[b][/b]"));
     }
     state.SetComplexityN(state.range(0));
 }
 
-constexpr int64_t kSizes[] = {1 << 10, 64 << 10, 1 << 20};
+constexpr int64_t kSizes[] = { 1 << 10, 64 << 10, 1 << 20 };
 
-void Sizes(benchmark::internal::Benchmark *benchmark)
+void sizes(benchmark::internal::Benchmark *benchmark)
 {
     for (int64_t size : kSizes)
         benchmark->Arg(size);
     benchmark->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 }
 
-BENCHMARK(BareSetText)->Apply(Sizes);
-BENCHMARK(WrapNick)->Apply(Sizes);
-BENCHMARK(AppendToNick)->Apply(Sizes);
+BENCHMARK(bareSetText)->Apply(sizes);
+BENCHMARK(wrapNick)->Apply(sizes);
+BENCHMARK(appendToNick)->Apply(sizes);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     Application app(argc, argv);
-    PrepareApplication();
+    prepareApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,10 +1,10 @@
 #include "modal.h"
 #include "testmain.h"
 
-#include "composer/ana_frm.h"
+#include "composer/composerwindow.h"
 #include "platform/accesskeys.h"
 #include "platform/messagebox.h"
-#include "sources/hazirk_frm.h"
+#include "sources/symbolgroupdialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,33 +27,33 @@ const QString kCopied = QStringLiteral(
 const QString kClearQuestion =
         QStringLiteral("Şimdiye kadar oluşturduğunuz nicki silmek istiyor musunuz?");
 
-QLineEdit *Nick()
+QLineEdit *nickField()
 {
-    return ana_frm->findChild<QLineEdit *>(QStringLiteral("nick"));
+    return composer()->findChild<QLineEdit *>(QStringLiteral("nickEdit"));
 }
 
 template<typename T = QWidget>
-T *Control(const char *name)
+T *control(const char *name)
 {
-    return ana_frm->findChild<T *>(QString::fromLatin1(name));
+    return composer()->findChild<T *>(QString::fromLatin1(name));
 }
 
 // Runs `trigger`, closes the modal window it opens, and names that window.
-QString ModalOpenedBy(const std::function<void()> &trigger)
+QString modalOpenedBy(const std::function<void()> &trigger)
 {
     auto opened = std::make_shared<QString>();
-    WhenModal([opened](QWidget *modal) {
+    whenModal([opened](QWidget *modal) {
         *opened = modal->objectName();
         // The composer takes no input while the dialog is up.
-        if (ana_frm->isActiveWindow())
+        if (composer()->isActiveWindow())
             *opened += QStringLiteral(" (composer still active)");
         modal->close();
     }, 1000);
     trigger();
     (void)QTest::qWaitFor([opened] { return !opened->isEmpty(); }, 1000);
-    CancelModalActions();
+    cancelModalActions();
     // Closing the dialog hands the keyboard back to the composer.
-    if (!QTest::qWaitForWindowActive(ana_frm))
+    if (!QTest::qWaitForWindowActive(composer()))
         *opened += QStringLiteral(" (composer not reactivated)");
     return *opened;
 }
@@ -67,28 +67,28 @@ class TestComposer : public QObject
 private slots:
     void initTestCase()
     {
-        m_windows = std::make_unique<WindowSet>();
-        QVERIFY(ShowComposer());
+        m_windows = std::make_unique<TestWindows>();
+        QVERIFY(showComposer());
     }
     void init()
     {
-        QVERIFY(ShowComposer());
-        Nick()->clear();
-        MessageLog::Reset();
+        QVERIFY(showComposer());
+        nickField()->clear();
+        MessageLog::reset();
     }
-    void cleanup() { CancelModalActions(); }
+    void cleanup() { cancelModalActions(); }
     void cleanupTestCase() { m_windows.reset(); }
 
     void startsWithOnlyTheComposerShown()
     {
-        QCOMPARE(ApplicationTitle(), QStringLiteral("Quorvel v1.2"));
-        QCOMPARE(ana_frm->windowTitle(), QStringLiteral("Quorvel 1.2"));
+        QCOMPARE(applicationTitle(), QStringLiteral("Quorvel v1.2"));
+        QCOMPARE(composer()->windowTitle(), QStringLiteral("Quorvel 1.2"));
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
                                [](QWidget *w) { return w->inherits("Form") && w->isVisible(); }),
                  1);
-        const char *dialogs[] = {"hazirnick_frm", "kyazi_frm", "hazirk_frm", "hakkinda_frm",
-                                 "gsozler_frm", "anlam_frm", "kullanim_frm", "guncelle_frm"};
+        const char *dialogs[] = {"readyNicknamesDialog", "personalTextDialog", "symbolGroupDialog", "aboutBox",
+                                 "sayingsDialog", "addonDownloadDialog", "usageDialog", "updateDialog"};
         for (const char *name : dialogs) {
             auto widgets = QApplication::topLevelWidgets();
             auto it = std::find_if(widgets.begin(), widgets.end(), [name](QWidget *w) {
@@ -97,18 +97,18 @@ private slots:
             QVERIFY2(it != widgets.end(), name);
             QVERIFY2(!(*it)->isVisible(), name);
         }
-        QCOMPARE(QApplication::focusWidget(), Control("Button1"));
+        QCOMPARE(QApplication::focusWidget(), control("boldButton"));
     }
 
     void frame()
     {
         // The client area of 370 x 458 lies below the menu bar.
-        QCOMPARE(ana_frm->ClientArea()->size(), QSize(370, 458));
-        const QWidget *menu = Control("MainMenu1");
-        QCOMPARE(ana_frm->ClientArea()->y(), menu->height());
+        QCOMPARE(composer()->clientArea()->size(), QSize(370, 458));
+        const QWidget *menu = control("menuBar");
+        QCOMPARE(composer()->clientArea()->y(), menu->height());
         const QString height = QString::number(458 + menu->height());
-        QCOMPARE(DescribeFrame(ana_frm), "Quorvel 1.2 | 229,134 | 370x" + height + " | fixed | minimise close");
-        QCOMPARE(Nick()->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(describeFrame(composer()), "Quorvel 1.2 | 229,134 | 370x" + height + " | fixed | minimise close");
+        QCOMPARE(nickField()->maxLength(), std::numeric_limits<int>::max());
     }
 
     void geometry_data()
@@ -117,18 +117,18 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("GroupBox1") << "GroupBox1" << "ClientArea" << QRect(8, 8, 353, 97) << "Messenger Plus! Live Özellikleri";
-        QTest::newRow("GroupBox2") << "GroupBox2" << "ClientArea" << QRect(8, 111, 353, 170) << "Gülücükler";
-        QTest::newRow("Panel1") << "Panel1" << "ClientArea" << QRect(96, 48, 155, 121) << "";
-        QTest::newRow("nick") << "nick" << "ClientArea" << QRect(8, 408, 353, 21) << "";
-        QTest::newRow("nickLabel") << "nickLabel" << "ClientArea" << QRect(8, 392, 79, 13) << "Nick'inizin Kodları";
-        QTest::newRow("GroupBox3") << "GroupBox3" << "ClientArea" << QRect(8, 288, 353, 97) << "Araçlar";
-        QTest::newRow("Button15") << "Button15" << "ClientArea" << QRect(264, 432, 97, 17) << "Panoya Kopyala";
-        QTest::newRow("Button16") << "Button16" << "ClientArea" << QRect(160, 432, 97, 17) << "Temizle";
-        QTest::newRow("Button11") << "Button11" << "GroupBox3" << QRect(16, 24, 153, 25) << "Hazır nickler";
-        QTest::newRow("Button12") << "Button12" << "GroupBox3" << QRect(176, 24, 153, 25) << "Kişiselleştirilmiş yazı";
-        QTest::newRow("Button13") << "Button13" << "GroupBox3" << QRect(16, 56, 153, 25) << "Güzel sözler";
-        QTest::newRow("Button14") << "Button14" << "GroupBox3" << QRect(176, 56, 153, 25) << "Hazır karakter grupları";
+        QTest::newRow("markupGroup") << "markupGroup" << "clientArea" << QRect(8, 8, 353, 97) << "Messenger Plus! Live Özellikleri";
+        QTest::newRow("emoticonPalette") << "emoticonPalette" << "clientArea" << QRect(8, 111, 353, 170) << "Gülücükler";
+        QTest::newRow("gradientPanel") << "gradientPanel" << "clientArea" << QRect(96, 48, 155, 121) << "";
+        QTest::newRow("nickEdit") << "nickEdit" << "clientArea" << QRect(8, 408, 353, 21) << "";
+        QTest::newRow("nickLabel") << "nickLabel" << "clientArea" << QRect(8, 392, 79, 13) << "Nick'inizin Kodları";
+        QTest::newRow("toolsGroup") << "toolsGroup" << "clientArea" << QRect(8, 288, 353, 97) << "Araçlar";
+        QTest::newRow("copyButton") << "copyButton" << "clientArea" << QRect(264, 432, 97, 17) << "Panoya Kopyala";
+        QTest::newRow("clearButton") << "clearButton" << "clientArea" << QRect(160, 432, 97, 17) << "Temizle";
+        QTest::newRow("readyNicknamesButton") << "readyNicknamesButton" << "toolsGroup" << QRect(16, 24, 153, 25) << "Hazır nickler";
+        QTest::newRow("personalTextButton") << "personalTextButton" << "toolsGroup" << QRect(176, 24, 153, 25) << "Kişiselleştirilmiş yazı";
+        QTest::newRow("sayingsButton") << "sayingsButton" << "toolsGroup" << QRect(16, 56, 153, 25) << "Güzel sözler";
+        QTest::newRow("symbolGroupsButton") << "symbolGroupsButton" << "toolsGroup" << QRect(176, 56, 153, 25) << "Hazır karakter grupları";
     }
     void geometry()
     {
@@ -136,21 +136,21 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, rect);
         QFETCH(QString, caption);
-        QWidget *widget = ana_frm->findChild<QWidget *>(name);
+        QWidget *widget = composer()->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), rect);
-        QCOMPARE(CaptionOf(widget), caption);
+        QCOMPARE(captionOf(widget), caption);
     }
 
     void tabOrder()
     {
         // Copy comes before clear although it stands to the right of it.
-        const char *chain[] = {"nick", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16"};
+        const char *chain[] = {"nickEdit", "readyNicknamesButton", "personalTextButton", "sayingsButton", "symbolGroupsButton", "copyButton", "clearButton"};
         for (size_t i = 0; i + 1 < std::size(chain); ++i) {
-            QWidget *from = Control(chain[i]);
+            QWidget *from = control(chain[i]);
             QWidget *next = from->nextInFocusChain();
-            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(ana_frm))
+            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(composer()))
                 next = next->nextInFocusChain();
             QCOMPARE(next->objectName(), QString::fromLatin1(chain[i + 1]));
         }
@@ -170,7 +170,7 @@ private slots:
     {
         QFETCH(QStringList, captions);
         QFETCH(QString, keys);
-        const QList<int> chosen = ChooseAccessKeys(captions);
+        const QList<int> chosen = chooseAccessKeys(captions);
         QString got;
         for (int i = 0; i < captions.size(); ++i)
             got += chosen[i] < 0 ? QChar(u'?') : captions[i][chosen[i]];
@@ -179,12 +179,12 @@ private slots:
 
     void menuCaptionsCarryComputedKeys()
     {
-        QCOMPARE(Control<QAction>("k1")->text(), QStringLiteral("Çı&kış"));
-        QCOMPARE(Control<QAction>("Hazrkaraktergruplar1")->text(), QStringLiteral("H&azır karakter grupları"));
-        QCOMPARE(Control<QMenu>("Progran1")->title(), QStringLiteral("&Dosya"));
-        QCOMPARE(Control<QAction>("k1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-        QCOMPARE(Control<QAction>("Gncelle1")->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(Control<QAction>("Hakknda1")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(control<QAction>("exitAction")->text(), QStringLiteral("Çı&kış"));
+        QCOMPARE(control<QAction>("symbolGroupsAction")->text(), QStringLiteral("H&azır karakter grupları"));
+        QCOMPARE(control<QMenu>("fileMenu")->title(), QStringLiteral("&Dosya"));
+        QCOMPARE(control<QAction>("exitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(control<QAction>("updateAction")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(control<QAction>("aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     void appendAndWrap_data()
@@ -201,21 +201,21 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, expectedAppend);
         QFETCH(QString, expectedWrap);
-        Nick()->setText(start);
-        Nick()->setSelection(0, 1);
-        ana_frm->AppendToNick(QStringLiteral(":)"));
-        QCOMPARE(Nick()->text(), expectedAppend);
-        Nick()->setText(start);
-        ana_frm->WrapNick(QStringLiteral("[b]"), QStringLiteral("[/b]"));
-        QCOMPARE(Nick()->text(), expectedWrap);
+        nickField()->setText(start);
+        nickField()->setSelection(0, 1);
+        composer()->appendToNick(QStringLiteral(":)"));
+        QCOMPARE(nickField()->text(), expectedAppend);
+        nickField()->setText(start);
+        composer()->wrapNick(QStringLiteral("[b]"), QStringLiteral("[/b]"));
+        QCOMPARE(nickField()->text(), expectedWrap);
     }
 
     void longNicknameIsNeverCut()
     {
         const QString big(100000, QChar(u'ğ'));
-        Nick()->setText(big);
-        ana_frm->AppendToNick(QStringLiteral("x"));
-        QCOMPARE(Nick()->text().size(), 100001);
+        nickField()->setText(big);
+        composer()->appendToNick(QStringLiteral("x"));
+        QCOMPARE(nickField()->text().size(), 100001);
     }
 
     void copy_data()
@@ -230,40 +230,40 @@ private slots:
     {
         QFETCH(QString, nickname);
         QApplication::clipboard()->setText(QStringLiteral("old"));
-        Nick()->setText(nickname);
-        Nick()->setSelection(0, qMin(2, int(nickname.size())));
-        const QString selectedBefore = Nick()->selectedText();
-        AnswerMessage(QStringLiteral("OK"));
-        Nick()->setFocus();
-        QTest::mouseClick(Control<QPushButton>("Button15"), Qt::LeftButton);
-        QCOMPARE(MessageLog::Count(), 1);
-        QCOMPARE(MessageLog::LastText(), kCopied);
-        QCOMPARE(MessageLog::LastCaption(), QStringLiteral("Quorvel v1.2"));
+        nickField()->setText(nickname);
+        nickField()->setSelection(0, qMin(2, int(nickname.size())));
+        const QString selectedBefore = nickField()->selectedText();
+        answerMessage(QStringLiteral("OK"));
+        nickField()->setFocus();
+        QTest::mouseClick(control<QPushButton>("copyButton"), Qt::LeftButton);
+        QCOMPARE(MessageLog::count(), 1);
+        QCOMPARE(MessageLog::lastText(), kCopied);
+        QCOMPARE(MessageLog::lastCaption(), QStringLiteral("Quorvel v1.2"));
         QCOMPARE(QApplication::clipboard()->text(), nickname);
-        QCOMPARE(Nick()->text(), nickname);
-        QCOMPARE(Nick()->selectedText(), selectedBefore);
+        QCOMPARE(nickField()->text(), nickname);
+        QCOMPARE(nickField()->selectedText(), selectedBefore);
     }
 
     // Another program takes the clipboard right after the copy: the user must not be told it
     // worked, and the nickname stays as it was.
     void copyThatDoesNotHoldIsReported()
     {
-        Nick()->setText(QStringLiteral("[b]abc[/b]"));
+        nickField()->setText(QStringLiteral("[b]abc[/b]"));
         QClipboard *clipboard = QApplication::clipboard();
         bool taken = false;
         const auto connection = connect(clipboard, &QClipboard::dataChanged, this, [&] {
             if (!std::exchange(taken, true))
                 clipboard->setText(QStringLiteral("another program"));
         });
-        AnswerMessage(QStringLiteral("OK"));
-        Control<QPushButton>("Button15")->click();
+        answerMessage(QStringLiteral("OK"));
+        control<QPushButton>("copyButton")->click();
         disconnect(connection);
         QVERIFY(taken);
-        QCOMPARE(MessageLog::Count(), 1);
-        QCOMPARE(MessageLog::LastText(),
+        QCOMPARE(MessageLog::count(), 1);
+        QCOMPARE(MessageLog::lastText(),
                  QStringLiteral("Nick panoya kopyalanamadı. Pano şu anda başka bir program tarafından "
                                 "kullanılıyor olabilir; lütfen biraz sonra yeniden deneyin."));
-        QCOMPARE(Nick()->text(), QStringLiteral("[b]abc[/b]"));
+        QCOMPARE(nickField()->text(), QStringLiteral("[b]abc[/b]"));
     }
 
     void clear_data()
@@ -280,16 +280,16 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, emptied);
-        Nick()->setText(QStringLiteral("[b]abc[/b]"));
+        nickField()->setText(QStringLiteral("[b]abc[/b]"));
         QString question;
-        WhenModal([&](QWidget *box) {
+        whenModal([&](QWidget *box) {
             question = box->findChild<QLabel *>(QStringLiteral("text"))->text();
-            QVERIFY(FindButton(box, QStringLiteral("&Yes")));
-            QVERIFY(FindButton(box, QStringLiteral("&No")));
+            QVERIFY(findButton(box, QStringLiteral("&Yes")));
+            QVERIFY(findButton(box, QStringLiteral("&No")));
             if (how == QLatin1String("Yes"))
-                FindButton(box, QStringLiteral("&Yes"))->click();
+                findButton(box, QStringLiteral("&Yes"))->click();
             else if (how == QLatin1String("No"))
-                FindButton(box, QStringLiteral("&No"))->click();
+                findButton(box, QStringLiteral("&No"))->click();
             else if (how == QLatin1String("Enter"))
                 QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
             else if (how == QLatin1String("Escape"))
@@ -297,9 +297,9 @@ private slots:
             else
                 box->close();
         });
-        Control<QPushButton>("Button16")->click();
+        control<QPushButton>("clearButton")->click();
         QCOMPARE(question, kClearQuestion);
-        QCOMPARE(Nick()->text(), emptied ? QString() : QStringLiteral("[b]abc[/b]"));
+        QCOMPARE(nickField()->text(), emptied ? QString() : QStringLiteral("[b]abc[/b]"));
     }
 
     void messageBoxAnswers_data()
@@ -317,27 +317,27 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, expected);
         if (how == QLatin1String("Enter"))
-            KeyInModal(Qt::Key_Return);
+            keyInModal(Qt::Key_Return);
         else if (how == QLatin1String("Escape"))
-            KeyInModal(Qt::Key_Escape);
+            keyInModal(Qt::Key_Escape);
         else if (how == QLatin1String("close box"))
-            CloseModal();
+            closeModal();
         else
-            WhenModal([](QWidget *box) { box->hide(); });
-        QCOMPARE(int(AskYesNo(QStringLiteral("?"))), expected);
+            whenModal([](QWidget *box) { box->hide(); });
+        QCOMPARE(int(askYesNo(QStringLiteral("?"))), expected);
     }
 
     void noticeClosesOnEnterAndEscape()
     {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             bool closedByKey = false;
-            WhenModal([&closedByKey, key](QWidget *box) {
+            whenModal([&closedByKey, key](QWidget *box) {
                 QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
                 closedByKey = !box->isVisible();
                 if (!closedByKey)
                     box->close();
             });
-            ShowNotice(QStringLiteral("x"));
+            showNotice(QStringLiteral("x"));
             QVERIFY2(closedByKey, qPrintable(QKeySequence(key).toString()));
         }
     }
@@ -345,11 +345,11 @@ private slots:
     void messageBoxWrapsAtHalfTheScreen()
     {
         int width = 0;
-        WhenModal([&width](QWidget *box) {
+        whenModal([&width](QWidget *box) {
             width = box->findChild<QLabel *>(QStringLiteral("text"))->width();
             box->close();
         });
-        ShowNotice(QString(40, QChar(u'x')).append(QStringLiteral(" ")).repeated(40));
+        showNotice(QString(40, QChar(u'x')).append(QStringLiteral(" ")).repeated(40));
         const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
         QVERIFY(width > half / 2);
         QVERIFY(width <= half + 1);
@@ -360,68 +360,68 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("Hazır nickler") << "Button11" << "Hazrnickler1" << "hazirnick_frm";
-        QTest::newRow("Kişiselleştirilmiş yazı") << "Button12" << "Kiiselletirilmi1" << "kyazi_frm";
-        QTest::newRow("Güzel sözler") << "Button13" << "GzelSzler1" << "gsozler_frm";
-        QTest::newRow("Hazır karakter grupları") << "Button14" << "Hazrkaraktergruplar1" << "hazirk_frm";
+        QTest::newRow("Hazır nickler") << "readyNicknamesButton" << "readyNicknamesAction" << "readyNicknamesDialog";
+        QTest::newRow("Kişiselleştirilmiş yazı") << "personalTextButton" << "personalTextAction" << "personalTextDialog";
+        QTest::newRow("Güzel sözler") << "sayingsButton" << "sayingsAction" << "sayingsDialog";
+        QTest::newRow("Hazır karakter grupları") << "symbolGroupsButton" << "symbolGroupsAction" << "symbolGroupDialog";
     }
     void toolsOpenTheirDialogs()
     {
         QFETCH(QString, button);
         QFETCH(QString, action);
         QFETCH(QString, dialog);
-        QCOMPARE(ModalOpenedBy([&] { ana_frm->findChild<QPushButton *>(button)->click(); }), dialog);
-        QCOMPARE(ModalOpenedBy([&] { ana_frm->findChild<QAction *>(action)->trigger(); }), dialog);
+        QCOMPARE(modalOpenedBy([&] { composer()->findChild<QPushButton *>(button)->click(); }), dialog);
+        QCOMPARE(modalOpenedBy([&] { composer()->findChild<QAction *>(action)->trigger(); }), dialog);
     }
 
     void helpMenuOpensItsWindows_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("Güncelle") << "Gncelle1" << "guncelle_frm";
-        QTest::newRow("Nickler anlamsız görünüyor") << "Nickleranlamszgrnyor1" << "anlam_frm";
-        QTest::newRow("Kullanım") << "Kullanm1" << "kullanim_frm";
-        QTest::newRow("Hakkında") << "Hakknda1" << "hakkinda_frm";
+        QTest::newRow("Güncelle") << "updateAction" << "updateDialog";
+        QTest::newRow("Nickler anlamsız görünüyor") << "addonDownloadAction" << "addonDownloadDialog";
+        QTest::newRow("Kullanım") << "usageAction" << "usageDialog";
+        QTest::newRow("Hakkında") << "aboutAction" << "aboutBox";
     }
     void helpMenuOpensItsWindows()
     {
         QFETCH(QString, action);
         QFETCH(QString, dialog);
-        QCOMPARE(ModalOpenedBy([&] { ana_frm->findChild<QAction *>(action)->trigger(); }), dialog);
+        QCOMPARE(modalOpenedBy([&] { composer()->findChild<QAction *>(action)->trigger(); }), dialog);
     }
 
     void shortcutKeys()
     {
-        QCOMPARE(ModalOpenedBy([] { QTest::keyClick(ana_frm, Qt::Key_F5); }), QStringLiteral("guncelle_frm"));
-        QCOMPARE(ModalOpenedBy([] { QTest::keyClick(ana_frm, Qt::Key_F1); }), QStringLiteral("hakkinda_frm"));
-        QCOMPARE(ModalOpenedBy([] {
-                     QTest::keyClick(ana_frm, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(modalOpenedBy([] { QTest::keyClick(composer(), Qt::Key_F5); }), QStringLiteral("updateDialog"));
+        QCOMPARE(modalOpenedBy([] { QTest::keyClick(composer(), Qt::Key_F1); }), QStringLiteral("aboutBox"));
+        QCOMPARE(modalOpenedBy([] {
+                     QTest::keyClick(composer(), Qt::Key_A, Qt::AltModifier);
                      QTRY_VERIFY(QApplication::activePopupWidget());
                      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
                  }),
-                 QStringLiteral("hazirk_frm"));
+                 QStringLiteral("symbolGroupDialog"));
     }
 
     void shortcutsAreDeadWhileADialogIsOpen_data()
     {
         QTest::addColumn<QString>("opener"); // a menu item, or the copy button and its notice
-        for (const char *action : {"Hazrnickler1", "Kiiselletirilmi1", "GzelSzler1", "Hazrkaraktergruplar1",
-                                   "Gncelle1", "Nickleranlamszgrnyor1", "Kullanm1", "Hakknda1"})
+        for (const char *action : {"readyNicknamesAction", "personalTextAction", "sayingsAction", "symbolGroupsAction",
+                                   "updateAction", "addonDownloadAction", "usageAction", "aboutAction"})
             QTest::newRow(action) << action;
-        QTest::newRow("copy notice") << "Button15";
+        QTest::newRow("copy notice") << "copyButton";
     }
     void shortcutsAreDeadWhileADialogIsOpen()
     {
         QFETCH(QString, opener);
         QStringList reacted;
-        WhenModal([&reacted](QWidget *dialog) {
+        whenModal([&reacted](QWidget *dialog) {
             // Should a key still work, the window it opens is noted and closed, not waited on.
-            WhenModal([&reacted](QWidget *second) {
+            whenModal([&reacted](QWidget *second) {
                 reacted << second->objectName();
                 second->close();
             });
             for (Qt::Key key : {Qt::Key_F1, Qt::Key_F5}) {
-                QTest::keyClick(ana_frm, key);
+                QTest::keyClick(composer(), key);
                 QTest::keyClick(dialog, key);
             }
             for (Qt::Key key : {Qt::Key_D, Qt::Key_A}) {
@@ -433,36 +433,36 @@ private slots:
             }
             QTest::keyClick(dialog, Qt::Key_Q, Qt::ControlModifier);
             QTest::qWait(50);
-            if (!ana_frm->isVisible())
+            if (!composer()->isVisible())
                 reacted << QStringLiteral("composer closed");
             dialog->close();
         });
-        if (auto *action = ana_frm->findChild<QAction *>(opener))
+        if (auto *action = composer()->findChild<QAction *>(opener))
             action->trigger();
         else
-            ana_frm->findChild<QPushButton *>(opener)->click();
+            composer()->findChild<QPushButton *>(opener)->click();
         QCOMPARE(reacted, QStringList());
-        QVERIFY(ana_frm->isVisible());
+        QVERIFY(composer()->isVisible());
     }
 
     void errorInACommandIsShownAndTheProgramGoesOn()
     {
-        auto *faulty = new QPushButton(QStringLiteral("x"), ana_frm->ClientArea());
+        auto *faulty = new QPushButton(QStringLiteral("x"), composer()->clientArea());
         faulty->setGeometry(0, 0, 10, 10);
         faulty->show();
         connect(faulty, &QPushButton::clicked, [] { throw std::runtime_error("bozuk komut"); });
         QStringList shown; // icon, text, caption
-        WhenModal([&shown](QWidget *box) {
+        whenModal([&shown](QWidget *box) {
             shown << (box->findChildren<QLabel *>().size() > 1 ? "icon" : "no icon")
                   << box->findChild<QLabel *>(QStringLiteral("text"))->text() << box->windowTitle();
-            FindButton(box, QStringLiteral("OK"))->click();
+            findButton(box, QStringLiteral("OK"))->click();
         });
         QTest::mouseClick(faulty, Qt::LeftButton);
         delete faulty;
         QCOMPARE(shown, QStringList({"icon", "bozuk komut", "Quorvel v1.2"}));
         // The program goes on: commands still work.
-        ana_frm->AppendToNick(QStringLiteral(":)"));
-        QCOMPARE(Nick()->text(), QStringLiteral(":)"));
+        composer()->appendToNick(QStringLiteral(":)"));
+        QCOMPARE(nickField()->text(), QStringLiteral(":)"));
     }
 
     void exitRoutesCloseTheComposer_data()
@@ -476,24 +476,24 @@ private slots:
     void exitRoutesCloseTheComposer()
     {
         QFETCH(QString, route);
-        Nick()->setText(QStringLiteral("unsaved"));
+        nickField()->setText(QStringLiteral("unsaved"));
         if (route == QLatin1String("Ctrl+Q")) {
-            QTest::keyClick(ana_frm, Qt::Key_Q, Qt::ControlModifier);
+            QTest::keyClick(composer(), Qt::Key_Q, Qt::ControlModifier);
         } else if (route == QLatin1String("Alt+D K")) {
-            QTest::keyClick(ana_frm, Qt::Key_D, Qt::AltModifier);
+            QTest::keyClick(composer(), Qt::Key_D, Qt::AltModifier);
             QTRY_VERIFY(QApplication::activePopupWidget());
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_K);
         } else if (route == QLatin1String("menu")) {
-            ana_frm->findChild<QAction *>(QStringLiteral("k1"))->trigger();
+            composer()->findChild<QAction *>(QStringLiteral("exitAction"))->trigger();
         } else {
-            ana_frm->close();
+            composer()->close();
         }
-        QTRY_VERIFY(!ana_frm->isVisible());
-        QCOMPARE(MessageLog::Count(), 0); // no question
+        QTRY_VERIFY(!composer()->isVisible());
+        QCOMPARE(MessageLog::count(), 0); // no question
     }
 
 private:
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<TestWindows> m_windows;
 };
 
 QUORVEL_TEST_MAIN(TestComposer)

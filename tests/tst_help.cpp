@@ -1,10 +1,10 @@
 #include "modal.h"
 #include "testmain.h"
 
-#include "composer/ana_frm.h"
-#include "help/guncelle_frm.h"
-#include "help/hakkinda_frm.h"
-#include "help/kullanim_frm.h"
+#include "composer/composerwindow.h"
+#include "help/updatedialog.h"
+#include "help/aboutbox.h"
+#include "help/usagedialog.h"
 #include "platform/controls.h"
 
 #include <QClipboard>
@@ -49,29 +49,29 @@ const QStringList kHelpLines = {
     "anlamsız görünüyor seçeneğini tıklayın.",
 };
 
-Form *Window(const QString &name)
+Form *windowNamed(const QString &name)
 {
-    if (name == QLatin1String("kullanim_frm"))
-        return kullanim_frm;
-    if (name == QLatin1String("guncelle_frm"))
-        return guncelle_frm;
-    return hakkinda_frm;
+    if (name == QLatin1String("usageDialog"))
+        return usageDialog();
+    if (name == QLatin1String("updateDialog"))
+        return updateDialog();
+    return aboutBox();
 }
 
 template<typename T = QWidget>
-T *Control(QWidget *window, const char *name)
+T *control(QWidget *window, const char *name)
 {
     return window->findChild<T *>(QString::fromLatin1(name));
 }
 
-QPlainTextEdit *Memo()
+QPlainTextEdit *memoField()
 {
-    return Control<QPlainTextEdit>(kullanim_frm, "Memo1");
+    return control<QPlainTextEdit>(usageDialog(), "usageText");
 }
 
 // Shows `window` modally and runs `action` once it is up. True when the modal run ended by
 // the action itself; a guard closes the window otherwise, so a failing test cannot hang.
-bool ModalRunEndedBy(Form *window, const std::function<void()> &action)
+bool modalRunEndedBy(Form *window, const std::function<void()> &action)
 {
     bool guarded = false;
     QTimer guard;
@@ -80,28 +80,28 @@ bool ModalRunEndedBy(Form *window, const std::function<void()> &action)
         guarded = true;
         window->hide();
     });
-    WhenModal([&](QWidget *) {
+    whenModal([&](QWidget *) {
         action();
         guard.start(2000);
     });
-    window->ShowModal();
-    CancelModalActions();
+    window->showModal();
+    cancelModalActions();
     return !guarded;
 }
 
-void PressTamam(QWidget *window)
+void pressTamam(QWidget *window)
 {
-    QTest::mouseClick(Control<QToolButton>(window, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "okButton"), Qt::LeftButton);
 }
 
 // Key events go to the focused control, or to the window when none has the focus.
-void PressKey(QWidget *window, Qt::Key key)
+void pressKey(QWidget *window, Qt::Key key)
 {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == window ? focus : window, key);
 }
 
-QImage Snapshot(QWidget *window)
+QImage snapshot(QWidget *window)
 {
     return window->grab().toImage();
 }
@@ -119,18 +119,18 @@ public slots:
 private slots:
     void initTestCase()
     {
-        m_windows = std::make_unique<WindowSet>();
+        m_windows = std::make_unique<TestWindows>();
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
-        ana_frm->show();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        composer()->show();
+        QVERIFY(QTest::qWaitForWindowActive(composer()));
     }
     void init()
     {
         m_opened.clear();
-        QVERIFY(ShowComposer());
+        QVERIFY(showComposer());
     }
-    void cleanup() { CancelModalActions(); }
+    void cleanup() { cancelModalActions(); }
     void cleanupTestCase()
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
@@ -143,18 +143,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<int>("kind");
-        QTest::newRow("kullanim_frm") << "kullanim_frm" << "Kullanım | 278,206 | 232x275 | fixed | close" << int(Qt::Tool);
-        QTest::newRow("guncelle_frm") << "guncelle_frm" << "Güncelle | 244,236 | 374x95 | fixed | close" << int(Qt::Dialog);
-        QTest::newRow("hakkinda_frm") << "hakkinda_frm" << "Quorvel Hakkında... | 224,167 | 412x301 | fixed | minimise close" << int(Qt::Window);
+        QTest::newRow("usageDialog") << "usageDialog" << "Kullanım | 278,206 | 232x275 | fixed | close" << int(Qt::Tool);
+        QTest::newRow("updateDialog") << "updateDialog" << "Güncelle | 244,236 | 374x95 | fixed | close" << int(Qt::Dialog);
+        QTest::newRow("aboutBox") << "aboutBox" << "Quorvel Hakkında... | 224,167 | 412x301 | fixed | minimise close" << int(Qt::Window);
     }
     void frames()
     {
         QFETCH(QString, window);
         QFETCH(QString, frame);
         QFETCH(int, kind);
-        Form *form = Window(window);
+        Form *form = windowNamed(window);
         QCOMPARE(form->objectName(), window);
-        QCOMPARE(DescribeFrame(form), frame);
+        QCOMPARE(describeFrame(form), frame);
         QCOMPARE(int(form->windowType()), kind);
     }
 
@@ -164,21 +164,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect"); // an empty size: the control sizes itself to its text
         QTest::addColumn<QString>("caption");
-        QTest::newRow("kullanim Memo1") << "kullanim_frm" << "Memo1" << QRect(8, 8, 217, 233) << "";
-        QTest::newRow("kullanim SpeedButton1") << "kullanim_frm" << "SpeedButton1" << QRect(160, 248, 63, 22) << "Tamam";
-        QTest::newRow("guncelle Label1") << "guncelle_frm" << "Label1" << QRect(8, 8, 363, 13) << "Programı güncellemek için lütfen aşağıda yer alan mavi işaretli yazıyı tıklayın.";
-        QTest::newRow("guncelle Label2") << "guncelle_frm" << "Label2" << QRect(136, 32, 115, 16) << "Programı güncelle";
-        QTest::newRow("guncelle SpeedButton1") << "guncelle_frm" << "SpeedButton1" << QRect(160, 64, 65, 22) << "Tamam";
-        QTest::newRow("hakkinda Image1") << "hakkinda_frm" << "Image1" << QRect(0, 0, 417, 81) << "";
-        QTest::newRow("hakkinda Image2") << "hakkinda_frm" << "Image2" << QRect(16, 104, 41, 41) << "";
-        QTest::newRow("hakkinda Label2") << "hakkinda_frm" << "Label2" << QRect(72, 104, 0, 0) << "© Quorvel Projesi, Türkiye - Quorvel";
-        QTest::newRow("hakkinda Label1") << "hakkinda_frm" << "Label1" << QRect(72, 120, 0, 0) << "Quorvel";
-        QTest::newRow("hakkinda Label3") << "hakkinda_frm" << "Label3" << QRect(72, 136, 0, 0) << "Sürüm 1.2 (Yapım : 4 Mayıs 2007 @ 20:58)";
-        QTest::newRow("hakkinda Label4") << "hakkinda_frm" << "Label4" << QRect(72, 152, 0, 0) << "Telif Hakkı © 2007 Quorvel Projesi";
-        QTest::newRow("hakkinda Label8") << "hakkinda_frm" << "Label8" << QRect(72, 168, 0, 0) << "";
-        QTest::newRow("hakkinda Panel1") << "hakkinda_frm" << "Panel1" << QRect(72, 200, 330, 2) << "";
-        QTest::newRow("hakkinda Label9") << "hakkinda_frm" << "Label9" << QRect(72, 208, 321, 0) << "";
-        QTest::newRow("hakkinda SpeedButton1") << "hakkinda_frm" << "SpeedButton1" << QRect(312, 264, 89, 25) << "Tamam";
+        QTest::newRow("usage usageText") << "usageDialog" << "usageText" << QRect(8, 8, 217, 233) << "";
+        QTest::newRow("usage okButton") << "usageDialog" << "okButton" << QRect(160, 248, 63, 22) << "Tamam";
+        QTest::newRow("update instructionLabel") << "updateDialog" << "instructionLabel" << QRect(8, 8, 363, 13) << "Programı güncellemek için lütfen aşağıda yer alan mavi işaretli yazıyı tıklayın.";
+        QTest::newRow("update updateLink") << "updateDialog" << "updateLink" << QRect(136, 32, 115, 16) << "Programı güncelle";
+        QTest::newRow("update okButton") << "updateDialog" << "okButton" << QRect(160, 64, 65, 22) << "Tamam";
+        QTest::newRow("about banner") << "aboutBox" << "banner" << QRect(0, 0, 417, 81) << "";
+        QTest::newRow("about programIcon") << "aboutBox" << "programIcon" << QRect(16, 104, 41, 41) << "";
+        QTest::newRow("about makerLabel") << "aboutBox" << "makerLabel" << QRect(72, 104, 0, 0) << "© Quorvel Projesi, Türkiye - Quorvel";
+        QTest::newRow("about nameLabel") << "aboutBox" << "nameLabel" << QRect(72, 120, 0, 0) << "Quorvel";
+        QTest::newRow("about versionLabel") << "aboutBox" << "versionLabel" << QRect(72, 136, 0, 0) << "Sürüm 1.2 (Yapım : 4 Mayıs 2007 @ 20:58)";
+        QTest::newRow("about copyrightLabel") << "aboutBox" << "copyrightLabel" << QRect(72, 152, 0, 0) << "Telif Hakkı © 2007 Quorvel Projesi";
+        QTest::newRow("about webLabel") << "aboutBox" << "webLabel" << QRect(72, 168, 0, 0) << "";
+        QTest::newRow("about divider") << "aboutBox" << "divider" << QRect(72, 200, 330, 2) << "";
+        QTest::newRow("about termsLabel") << "aboutBox" << "termsLabel" << QRect(72, 208, 321, 0) << "";
+        QTest::newRow("about okButton") << "aboutBox" << "okButton" << QRect(312, 264, 89, 25) << "Tamam";
     }
     void geometry()
     {
@@ -186,9 +186,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QFETCH(QString, caption);
-        QWidget *widget = Window(window)->findChild<QWidget *>(name);
+        QWidget *widget = windowNamed(window)->findChild<QWidget *>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), Window(window));
+        QCOMPARE(widget->parentWidget(), windowNamed(window));
         QCOMPARE(widget->pos(), rect.topLeft());
         auto *label = qobject_cast<QLabel *>(widget);
         if (rect.width() && rect.height())
@@ -209,24 +209,24 @@ private slots:
     void aboutTextsStayApart()
     {
         // Self-sized labels must not run into the next line, the rule or the button.
-        const char *column[] = {"Label2", "Label1", "Label3", "Label4", "Label8", "Panel1", "Label9", "SpeedButton1"};
+        const char *column[] = {"makerLabel", "nameLabel", "versionLabel", "copyrightLabel", "webLabel", "divider", "termsLabel", "okButton"};
         for (size_t i = 0; i + 1 < std::size(column); ++i) {
-            const QRect upper = Control(hakkinda_frm, column[i])->geometry();
-            const QRect lower = Control(hakkinda_frm, column[i + 1])->geometry();
+            const QRect upper = control(aboutBox(), column[i])->geometry();
+            const QRect lower = control(aboutBox(), column[i + 1])->geometry();
             QVERIFY2(upper.bottom() < lower.top(), column[i]);
-            QVERIFY2(upper.right() < hakkinda_frm->width(), column[i]);
+            QVERIFY2(upper.right() < aboutBox()->width(), column[i]);
         }
-        const QString web = Control<QLabel>(hakkinda_frm, "Label8")->text();
-        QVERIFY(web.contains(SiteAddress().host()));
+        const QString web = control<QLabel>(aboutBox(), "webLabel")->text();
+        QVERIFY(web.contains(::siteAddress().host()));
         QVERIFY(web.contains(QChar(u'@')));
-        QVERIFY(Control<QLabel>(hakkinda_frm, "Label9")->wordWrap());
-        QCOMPARE(Control<QLabel>(hakkinda_frm, "Label2")->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(Control<QLabel>(hakkinda_frm, "Label2")->font().pixelSize(), 11);
+        QVERIFY(control<QLabel>(aboutBox(), "termsLabel")->wordWrap());
+        QCOMPARE(control<QLabel>(aboutBox(), "makerLabel")->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(control<QLabel>(aboutBox(), "makerLabel")->font().pixelSize(), 11);
     }
 
     void usageText()
     {
-        QPlainTextEdit *memo = Memo();
+        QPlainTextEdit *memo = memoField();
         QCOMPARE(memo->toPlainText().split(QChar(u'\n')), kHelpLines);
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -239,8 +239,8 @@ private slots:
     {
         QApplication::clipboard()->setText(QStringLiteral("yapıştırılan"));
         QString during;
-        QVERIFY(ModalRunEndedBy(kullanim_frm, [&] {
-            QPlainTextEdit *memo = Memo();
+        QVERIFY(modalRunEndedBy(usageDialog(), [&] {
+            QPlainTextEdit *memo = memoField();
             QCOMPARE(QApplication::focusWidget(), memo);
             memo->selectAll();
             QTest::keyClicks(memo, QStringLiteral("yazi"));
@@ -251,32 +251,32 @@ private slots:
             memo->selectAll();
             QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
             during = memo->toPlainText();
-            PressTamam(kullanim_frm);
+            pressTamam(usageDialog());
         }));
         QCOMPARE(during.split(QChar(u'\n')), kHelpLines);
         // The user may copy the text out.
         QCOMPARE(QApplication::clipboard()->text().split(QChar(u'\n')), kHelpLines);
         QString reopened;
-        QVERIFY(ModalRunEndedBy(kullanim_frm, [&] {
-            reopened = Memo()->toPlainText();
-            PressTamam(kullanim_frm);
+        QVERIFY(modalRunEndedBy(usageDialog(), [&] {
+            reopened = memoField()->toPlainText();
+            pressTamam(usageDialog());
         }));
         QCOMPARE(reopened.split(QChar(u'\n')), kHelpLines);
     }
 
     void usageTextWrapsLongLines()
     {
-        QPlainTextEdit *memo = Memo();
+        QPlainTextEdit *memo = memoField();
         const QString saved = memo->toPlainText();
         int lines = 0;
         int sideways = -1;
-        QVERIFY(ModalRunEndedBy(kullanim_frm, [&] {
+        QVERIFY(modalRunEndedBy(usageDialog(), [&] {
             memo->setPlainText(QString(20, QChar(u'x')).append(u' ').repeated(10));
             QTest::qWait(20);
             lines = memo->document()->firstBlock().layout()->lineCount();
             sideways = memo->horizontalScrollBar()->maximum();
             memo->setPlainText(saved);
-            PressTamam(kullanim_frm);
+            pressTamam(usageDialog());
         }));
         QVERIFY(lines > 1);
         QCOMPARE(sideways, 0);
@@ -297,7 +297,7 @@ private slots:
     {
         QFETCH(QString, configured);
         QFETCH(QString, address);
-        QCOMPARE(SiteAddressFrom(configured).toString(), address);
+        QCOMPARE(siteAddressFrom(configured).toString(), address);
     }
 
     void contactMail_data()
@@ -311,12 +311,12 @@ private slots:
     {
         QFETCH(QString, host);
         QFETCH(QString, mail);
-        QCOMPARE(ContactMailFor(host), mail);
+        QCOMPARE(contactMailFor(host), mail);
     }
 
     void linkHandsTheSiteToTheDesktopOnEveryClick()
     {
-        auto *link = Control<LinkLabel>(guncelle_frm, "Label2");
+        auto *link = control<LinkLabel>(updateDialog(), "updateLink");
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         const QFont font = link->font();
@@ -337,15 +337,15 @@ private slots:
                  qPrintable(QStringLiteral("%1 blue, %2 dark").arg(bluePixels).arg(darkPixels)));
 
         bool stayedOpen = false;
-        QVERIFY(ModalRunEndedBy(guncelle_frm, [&] {
+        QVERIFY(modalRunEndedBy(updateDialog(), [&] {
             QTest::mouseClick(link, Qt::LeftButton);
             QTest::mouseClick(link, Qt::LeftButton);
             QTest::qWait(50);
-            stayedOpen = guncelle_frm->isVisible() && QApplication::activeModalWidget() == guncelle_frm;
-            PressTamam(guncelle_frm);
+            stayedOpen = updateDialog()->isVisible() && QApplication::activeModalWidget() == updateDialog();
+            pressTamam(updateDialog());
         }));
         QVERIFY(stayedOpen);
-        const QUrl site = SiteAddress();
+        const QUrl site = ::siteAddress();
         QCOMPARE(m_opened, QList<QUrl>({site, site}));
         QCOMPARE(site.scheme(), QStringLiteral("http"));
         QVERIFY(!site.host().isEmpty());
@@ -354,18 +354,18 @@ private slots:
 
     void updateWindowTakesNoFocus()
     {
-        for (QWidget *child : guncelle_frm->findChildren<QWidget *>())
+        for (QWidget *child : updateDialog()->findChildren<QWidget *>())
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
     }
 
     void aboutBoxShowsTheIconAndTheBanner()
     {
-        auto *banner = Control<QLabel>(hakkinda_frm, "Image1");
+        auto *banner = control<QLabel>(aboutBox(), "banner");
         QCOMPARE(banner->pixmap().size(), QSize(411, 76));
         QVERIFY(!banner->hasScaledContents());
         QCOMPARE(banner->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
-        auto *icon = Control<QLabel>(hakkinda_frm, "Image2");
+        auto *icon = control<QLabel>(aboutBox(), "programIcon");
         const QPixmap expected = QApplication::windowIcon().pixmap(QSize(32, 32), 1.0);
         QVERIFY(!expected.isNull());
         QCOMPARE(icon->pixmap().size(), QSize(32, 32));
@@ -373,13 +373,13 @@ private slots:
         QVERIFY(!icon->hasScaledContents());
         QCOMPARE(icon->alignment(), Qt::AlignLeft | Qt::AlignTop);
         // The very icon of the composer's title bar.
-        QCOMPARE(ana_frm->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(), expected.toImage());
+        QCOMPARE(composer()->windowIcon().pixmap(QSize(32, 32), 1.0).toImage(), expected.toImage());
 
         // Drawn at the top-left corner of both areas.
-        const QImage shot = Snapshot(hakkinda_frm);
+        const QImage shot = snapshot(aboutBox());
         QCOMPARE(shot.copy(0, 0, 411, 76), banner->pixmap().toImage().convertToFormat(shot.format()));
         const QImage iconArea = shot.copy(16, 104, 32, 32);
-        QCOMPARE(iconArea, Snapshot(icon).copy(0, 0, 32, 32).convertToFormat(shot.format()));
+        QCOMPARE(iconArea, snapshot(icon).copy(0, 0, 32, 32).convertToFormat(shot.format()));
     }
 
     void aboutIconIsCopiedOnceAtCreation()
@@ -389,9 +389,9 @@ private slots:
         other.fill(Qt::red);
         QApplication::setWindowIcon(QIcon(other));
         QImage shown;
-        const bool ended = ModalRunEndedBy(hakkinda_frm, [&] {
-            shown = Control<QLabel>(hakkinda_frm, "Image2")->pixmap().toImage();
-            PressTamam(hakkinda_frm);
+        const bool ended = modalRunEndedBy(aboutBox(), [&] {
+            shown = control<QLabel>(aboutBox(), "programIcon")->pixmap().toImage();
+            pressTamam(aboutBox());
         });
         QApplication::setWindowIcon(original);
         QVERIFY(ended);
@@ -402,27 +402,27 @@ private slots:
     {
         QImage first;
         QStringList reacted;
-        QVERIFY(ModalRunEndedBy(hakkinda_frm, [&] {
-            first = Snapshot(hakkinda_frm);
-            const char *still[] = {"Image1", "Image2", "Label2", "Label1", "Label3", "Label4", "Label8", "Panel1", "Label9"};
+        QVERIFY(modalRunEndedBy(aboutBox(), [&] {
+            first = snapshot(aboutBox());
+            const char *still[] = {"banner", "programIcon", "makerLabel", "nameLabel", "versionLabel", "copyrightLabel", "webLabel", "divider", "termsLabel"};
             for (const char *name : still) {
-                QWidget *control = Control(hakkinda_frm, name);
-                QTest::mouseClick(control, Qt::LeftButton);
-                QTest::mouseDClick(control, Qt::LeftButton);
+                QWidget *widget = control(aboutBox(), name);
+                QTest::mouseClick(widget, Qt::LeftButton);
+                QTest::mouseDClick(widget, Qt::LeftButton);
                 QTest::qWait(20);
-                if (!hakkinda_frm->isVisible() || QApplication::activeModalWidget() != hakkinda_frm
-                    || !m_opened.isEmpty() || Snapshot(hakkinda_frm) != first)
+                if (!aboutBox()->isVisible() || QApplication::activeModalWidget() != aboutBox()
+                    || !m_opened.isEmpty() || snapshot(aboutBox()) != first)
                     reacted << QString::fromLatin1(name);
             }
-            QTest::mouseClick(hakkinda_frm, Qt::LeftButton, {}, QPoint(30, 250));
-            PressTamam(hakkinda_frm);
+            QTest::mouseClick(aboutBox(), Qt::LeftButton, {}, QPoint(30, 250));
+            pressTamam(aboutBox());
         }));
         QCOMPARE(reacted, QStringList());
         // Every opening shows the same.
         QImage second;
-        QVERIFY(ModalRunEndedBy(hakkinda_frm, [&] {
-            second = Snapshot(hakkinda_frm);
-            PressTamam(hakkinda_frm);
+        QVERIFY(modalRunEndedBy(aboutBox(), [&] {
+            second = snapshot(aboutBox());
+            pressTamam(aboutBox());
         }));
         QCOMPARE(second, first);
     }
@@ -466,7 +466,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("closeBox");
-        for (const char *name : {"kullanim_frm", "guncelle_frm", "hakkinda_frm"}) {
+        for (const char *name : {"usageDialog", "updateDialog", "aboutBox"}) {
             QTest::addRow("%s Tamam", name) << name << false;
             QTest::addRow("%s close box", name) << name << true;
         }
@@ -475,11 +475,11 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, closeBox);
-        Form *form = Window(window);
+        Form *form = windowNamed(window);
         QStringList closedBy;
-        QVERIFY(ModalRunEndedBy(form, [&] {
+        QVERIFY(modalRunEndedBy(form, [&] {
             for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-                PressKey(form, key);
+                pressKey(form, key);
                 QTest::qWait(20);
                 if (!form->isVisible() || QApplication::activeModalWidget() != form)
                     closedBy << QKeySequence(key).toString();
@@ -487,15 +487,15 @@ private slots:
             if (closeBox)
                 form->close();
             else
-                PressTamam(form);
+                pressTamam(form);
         }));
         QCOMPARE(closedBy, QStringList());
         QVERIFY(!form->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        QVERIFY(QTest::qWaitForWindowActive(composer()));
     }
 
 private:
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<TestWindows> m_windows;
     QList<QUrl> m_opened;
 };
 

@@ -1,7 +1,7 @@
 #include "modal.h"
 #include "testmain.h"
 
-#include "composer/ana_frm.h"
+#include "composer/composerwindow.h"
 #include "platform/colordialog.h"
 #include "platform/colorswatch.h"
 #include "platform/controls.h"
@@ -21,32 +21,32 @@ const QString kToggleShown = QStringLiteral("Geçişli renk açık");
 const QString kBlack = QStringLiteral("#000000");
 
 template<typename T = QWidget>
-T *Control(const QString &name)
+T *control(const QString &name)
 {
-    return ana_frm->findChild<T *>(name);
+    return composer()->findChild<T *>(name);
 }
 
-QLineEdit *Nick()
+QLineEdit *nickField()
 {
-    return Control<QLineEdit>(QStringLiteral("nick"));
+    return control<QLineEdit>(QStringLiteral("nickEdit"));
 }
 
-QWidget *Panel()
+QWidget *gradientPanel()
 {
-    return Control(QStringLiteral("Panel1"));
+    return control(QStringLiteral("gradientPanel"));
 }
 
-QString ToggleCaption()
+QString toggleCaption()
 {
-    return Control<QPushButton>(QStringLiteral("Button8"))->text();
+    return control<QPushButton>(QStringLiteral("gradientToggle"))->text();
 }
 
 // Answers the colour dialog that the next command opens, and notes which dialog it was and
 // the colour it opened on. An answer is "#RRGGBB" to confirm that colour, or "cancel",
 // "close" or "escape" after picking another colour that must then be dropped.
-void AnswerColorDialog(const QString &answer, QStringList *opened)
+void answerColorDialog(const QString &answer, QStringList *opened)
 {
-    WhenModal([answer, opened](QWidget *modal) {
+    whenModal([answer, opened](QWidget *modal) {
         auto *dialog = qobject_cast<QColorDialog *>(modal);
         if (!dialog) {
             *opened << QStringLiteral("not a colour dialog: ") + modal->objectName();
@@ -76,37 +76,37 @@ void AnswerColorDialog(const QString &answer, QStringList *opened)
 
 // One step as the user takes it: "caption" presses the visible button of that caption;
 // "caption|answer" also answers the colour dialog it opens. "Temizle" is answered Yes.
-QString RunStep(const QString &step, QStringList *opened)
+QString runStep(const QString &step, QStringList *opened)
 {
     const QString caption = step.section(u'|', 0, 0);
     const QString answer = step.section(u'|', 1);
-    QAbstractButton *button = FindButton(ana_frm->ClientArea(), caption);
+    QAbstractButton *button = findButton(composer()->clientArea(), caption);
     if (!button || !button->isVisible())
         return QStringLiteral("no visible button ") + caption;
     if (!answer.isEmpty())
-        AnswerColorDialog(answer, opened);
+        answerColorDialog(answer, opened);
     if (caption == QLatin1String("Temizle"))
-        AnswerMessage(QStringLiteral("&Yes"));
+        answerMessage(QStringLiteral("&Yes"));
     QTest::mouseClick(button, Qt::LeftButton);
-    CancelModalActions();
+    cancelModalActions();
     return QString();
 }
 
 // The swatch's text, and the colour it is drawn in when that differs from the text.
-QString SwatchState(const QString &name)
+QString swatchState(const QString &name)
 {
-    auto *swatch = Control<ColorSwatch>(name);
+    auto *swatch = control<ColorSwatch>(name);
     const QImage drawn = swatch->grab().toImage();
     const QString ground = drawn.pixelColor(drawn.width() - 3, drawn.height() / 2).name().toUpper();
     QString state = swatch->text();
     if (ground != state)
         state += QStringLiteral(" drawn ") + ground;
-    if (swatch->Color().name().toUpper() != swatch->text())
-        state += QStringLiteral(" holds ") + swatch->Color().name().toUpper();
+    if (swatch->color().name().toUpper() != swatch->text())
+        state += QStringLiteral(" holds ") + swatch->color().name().toUpper();
     return state;
 }
 
-QString FontStyle(const QFont &font)
+QString fontStyle(const QFont &font)
 {
     QStringList style;
     if (font.bold())
@@ -120,9 +120,9 @@ QString FontStyle(const QFont &font)
     return style.join(u' ');
 }
 
-QPoint InWindow(QPoint clientPoint)
+QPoint inWindow(QPoint clientPoint)
 {
-    return ana_frm->ClientArea()->mapTo(ana_frm, clientPoint);
+    return composer()->clientArea()->mapTo(composer(), clientPoint);
 }
 
 } // namespace
@@ -132,16 +132,16 @@ class TestMarkup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_windows = std::make_unique<WindowSet>(); }
+    void initTestCase() { m_windows = std::make_unique<TestWindows>(); }
     // Every test starts from a freshly started program: the colours are part of the state.
     void init()
     {
         m_windows.reset();
-        m_windows = std::make_unique<WindowSet>();
-        QVERIFY(ShowComposer());
-        MessageLog::Reset();
+        m_windows = std::make_unique<TestWindows>();
+        QVERIFY(showComposer());
+        MessageLog::reset();
     }
-    void cleanup() { CancelModalActions(); }
+    void cleanup() { cancelModalActions(); }
     void cleanupTestCase() { m_windows.reset(); }
 
     void commands_data()
@@ -160,20 +160,20 @@ private slots:
         QTest::newRow("bold twice") << "abc" << QStringList{"Kalın", "Kalın"} << "[b][b]abc[/b][/b]" << black << QStringList{} << kToggleHidden;
         QTest::newRow("four styles") << "abc" << QStringList{"Kalın", "İtalik", "Altı çizili", "Üstü çizili"} << "[s][u][i][b]abc[/b][/i][/u][/s]" << black << QStringList{} << kToggleHidden;
         QTest::newRow("markup already there") << "[b]x[/c][c=#12]y" << QStringList{"Altı çizili"} << "[u][b]x[/c][c=#12]y[/u]" << black << QStringList{} << kToggleHidden;
-        QTest::newRow("colour cancelled at start") << "abc" << QStringList{"Renk Seç|cancel"} << "[c=#000000]abc[/c]" << black << QStringList{"ColorDialog1 #000000"} << kToggleHidden;
-        QTest::newRow("colour closed at start") << "abc" << QStringList{"Renk Seç|close"} << "[c=#000000]abc[/c]" << black << QStringList{"ColorDialog1 #000000"} << kToggleHidden;
-        QTest::newRow("colour escaped at start") << "abc" << QStringList{"Renk Seç|escape"} << "[c=#000000]abc[/c]" << black << QStringList{"ColorDialog1 #000000"} << kToggleHidden;
-        QTest::newRow("colour confirmed then cancelled") << "abc" << QStringList{"Renk Seç|#FF8000", "Renk Seç|cancel"} << "[c=#FF8000][c=#FF8000]abc[/c][/c]" << QStringList{"#FF8000", kBlack, kBlack} << QStringList{"ColorDialog1 #000000", "ColorDialog1 #FF8000"} << kToggleHidden;
-        QTest::newRow("leading zero kept") << "abc" << QStringList{"Renk Seç|#0A00FF"} << "[c=#0A00FF]abc[/c]" << QStringList{"#0A00FF", kBlack, kBlack} << QStringList{"ColorDialog1 #000000"} << kToggleHidden;
+        QTest::newRow("colour cancelled at start") << "abc" << QStringList{"Renk Seç|cancel"} << "[c=#000000]abc[/c]" << black << QStringList{"colorDialog #000000"} << kToggleHidden;
+        QTest::newRow("colour closed at start") << "abc" << QStringList{"Renk Seç|close"} << "[c=#000000]abc[/c]" << black << QStringList{"colorDialog #000000"} << kToggleHidden;
+        QTest::newRow("colour escaped at start") << "abc" << QStringList{"Renk Seç|escape"} << "[c=#000000]abc[/c]" << black << QStringList{"colorDialog #000000"} << kToggleHidden;
+        QTest::newRow("colour confirmed then cancelled") << "abc" << QStringList{"Renk Seç|#FF8000", "Renk Seç|cancel"} << "[c=#FF8000][c=#FF8000]abc[/c][/c]" << QStringList{"#FF8000", kBlack, kBlack} << QStringList{"colorDialog #000000", "colorDialog #FF8000"} << kToggleHidden;
+        QTest::newRow("leading zero kept") << "abc" << QStringList{"Renk Seç|#0A00FF"} << "[c=#0A00FF]abc[/c]" << QStringList{"#0A00FF", kBlack, kBlack} << QStringList{"colorDialog #000000"} << kToggleHidden;
         QTest::newRow("add on a fresh panel") << "abc" << QStringList{"Geçişli renk", "Ekle"} << "[c=#000000]abc[/c=#000000]" << black << QStringList{} << kToggleHidden;
-        QTest::newRow("gradient blue to green") << "abc" << QStringList{"Geçişli renk", "Baş renk|#0000FF", "Son renk|#00FF00", "Ekle"} << "[c=#0000FF]abc[/c=#00FF00]" << blueGreen << QStringList{"ColorDialog2 #000000", "ColorDialog3 #000000"} << kToggleHidden;
-        QTest::newRow("three dialogs apart") << "abc" << QStringList{"Geçişli renk", "Baş renk|#0000FF", "Son renk|#00FF00", "Renk Seç|cancel", "Baş renk|cancel", "Son renk|close"} << "[c=#000000]abc[/c]" << blueGreen << QStringList{"ColorDialog2 #000000", "ColorDialog3 #000000", "ColorDialog1 #000000", "ColorDialog2 #0000FF", "ColorDialog3 #00FF00"} << kToggleShown;
-        QTest::newRow("colours survive hiding") << "abc" << QStringList{"Geçişli renk", "Baş renk|#0000FF", "Son renk|#00FF00", "Kapat", "Geçişli renk", "Geçişli renk açık", "Geçişli renk", "Baş renk|escape"} << "abc" << blueGreen << QStringList{"ColorDialog2 #000000", "ColorDialog3 #000000", "ColorDialog2 #0000FF"} << kToggleShown;
-        QTest::newRow("colours survive clearing") << "abc" << QStringList{"Renk Seç|#FF8000", "Geçişli renk", "Baş renk|#0000FF", "Temizle", "Ekle", "Renk Seç|escape"} << "[c=#FF8000][c=#0000FF][/c=#000000][/c]" << QStringList{"#FF8000", "#0000FF", kBlack} << QStringList{"ColorDialog1 #000000", "ColorDialog2 #000000", "ColorDialog1 #FF8000"} << kToggleHidden;
+        QTest::newRow("gradient blue to green") << "abc" << QStringList{"Geçişli renk", "Baş renk|#0000FF", "Son renk|#00FF00", "Ekle"} << "[c=#0000FF]abc[/c=#00FF00]" << blueGreen << QStringList{"gradientStartDialog #000000", "gradientEndDialog #000000"} << kToggleHidden;
+        QTest::newRow("three dialogs apart") << "abc" << QStringList{"Geçişli renk", "Baş renk|#0000FF", "Son renk|#00FF00", "Renk Seç|cancel", "Baş renk|cancel", "Son renk|close"} << "[c=#000000]abc[/c]" << blueGreen << QStringList{"gradientStartDialog #000000", "gradientEndDialog #000000", "colorDialog #000000", "gradientStartDialog #0000FF", "gradientEndDialog #00FF00"} << kToggleShown;
+        QTest::newRow("colours survive hiding") << "abc" << QStringList{"Geçişli renk", "Baş renk|#0000FF", "Son renk|#00FF00", "Kapat", "Geçişli renk", "Geçişli renk açık", "Geçişli renk", "Baş renk|escape"} << "abc" << blueGreen << QStringList{"gradientStartDialog #000000", "gradientEndDialog #000000", "gradientStartDialog #0000FF"} << kToggleShown;
+        QTest::newRow("colours survive clearing") << "abc" << QStringList{"Renk Seç|#FF8000", "Geçişli renk", "Baş renk|#0000FF", "Temizle", "Ekle", "Renk Seç|escape"} << "[c=#FF8000][c=#0000FF][/c=#000000][/c]" << QStringList{"#FF8000", "#0000FF", kBlack} << QStringList{"colorDialog #000000", "gradientStartDialog #000000", "colorDialog #FF8000"} << kToggleHidden;
         QTest::newRow("toggle shows") << "abc" << QStringList{"Geçişli renk"} << "abc" << black << QStringList{} << kToggleShown;
         QTest::newRow("toggle hides") << "abc" << QStringList{"Geçişli renk", "Geçişli renk açık"} << "abc" << black << QStringList{} << kToggleHidden;
         QTest::newRow("close hides") << "abc" << QStringList{"Geçişli renk", "Kapat"} << "abc" << black << QStringList{} << kToggleHidden;
-        QTest::newRow("styles and colour with the panel shown") << "abc" << QStringList{"Geçişli renk", "Kalın", "Renk Seç|cancel"} << "[c=#000000][b]abc[/b][/c]" << black << QStringList{"ColorDialog1 #000000"} << kToggleShown;
+        QTest::newRow("styles and colour with the panel shown") << "abc" << QStringList{"Geçişli renk", "Kalın", "Renk Seç|cancel"} << "[c=#000000][b]abc[/b][/c]" << black << QStringList{"colorDialog #000000"} << kToggleShown;
     }
     void commands()
     {
@@ -184,16 +184,16 @@ private slots:
         QFETCH(QStringList, opened);
         QFETCH(QString, toggle);
 
-        Nick()->setText(start);
+        nickField()->setText(start);
         QStringList seen;
         for (const QString &step : steps)
-            QCOMPARE(RunStep(step, &seen), QString());
-        QCOMPARE(Nick()->text(), nick);
+            QCOMPARE(runStep(step, &seen), QString());
+        QCOMPARE(nickField()->text(), nick);
         QCOMPARE(seen, opened);
-        const QStringList swatchStates{SwatchState("Edit1"), SwatchState("Edit2"), SwatchState("Edit3")};
+        const QStringList swatchStates{swatchState("colorSwatch"), swatchState("gradientStartSwatch"), swatchState("gradientEndSwatch")};
         QCOMPARE(swatchStates, swatches);
-        QCOMPARE(ToggleCaption(), toggle);
-        QCOMPARE(Panel()->isVisible(), toggle == kToggleShown);
+        QCOMPARE(toggleCaption(), toggle);
+        QCOMPARE(gradientPanel()->isVisible(), toggle == kToggleShown);
     }
 
     void colorToHexText_data()
@@ -211,7 +211,7 @@ private slots:
     {
         QFETCH(uint, colorRef);
         QFETCH(QString, text);
-        QCOMPARE(ColorToHexText(colorRef), text);
+        QCOMPARE(::colorToHexText(colorRef), text);
     }
 
     void geometry_data()
@@ -221,23 +221,23 @@ private slots:
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("style");
-        QTest::newRow("GroupBox1") << "GroupBox1" << "ClientArea" << QRect(8, 8, 353, 97) << "Messenger Plus! Live Özellikleri" << "";
-        QTest::newRow("Button1") << "Button1" << "GroupBox1" << QRect(208, 24, 65, 25) << "Kalın" << "bold";
-        QTest::newRow("Button2") << "Button2" << "GroupBox1" << QRect(272, 24, 65, 25) << "İtalik" << "italic";
-        QTest::newRow("Button3") << "Button3" << "GroupBox1" << QRect(208, 48, 65, 25) << "Altı çizili" << "underline";
-        QTest::newRow("Button4") << "Button4" << "GroupBox1" << QRect(272, 48, 65, 25) << "Üstü çizili" << "strikeout";
-        QTest::newRow("Button5") << "Button5" << "GroupBox1" << QRect(16, 24, 57, 25) << "Renk Seç" << "";
-        QTest::newRow("Edit1") << "Edit1" << "GroupBox1" << QRect(16, 56, 57, 19) << "#000000" << "";
-        QTest::newRow("Button8") << "Button8" << "GroupBox1" << QRect(88, 24, 105, 17) << "Geçişli renk" << "";
-        QTest::newRow("Panel1") << "Panel1" << "ClientArea" << QRect(96, 48, 155, 121) << "" << "";
-        QTest::newRow("Button6") << "Button6" << "Panel1" << QRect(8, 8, 65, 25) << "Baş renk" << "";
-        QTest::newRow("Button7") << "Button7" << "Panel1" << QRect(80, 8, 65, 25) << "Son renk" << "";
-        QTest::newRow("Edit2") << "Edit2" << "Panel1" << QRect(8, 40, 65, 19) << "#000000" << "";
-        QTest::newRow("Edit3") << "Edit3" << "Panel1" << QRect(80, 40, 65, 19) << "#000000" << "";
-        QTest::newRow("Label1") << "Label1" << "Panel1" << QRect(8, 64, 33, 13) << "Örnek:" << "";
-        QTest::newRow("Image4") << "Image4" << "Panel1" << QRect(48, 65, 57, 17) << "" << "";
-        QTest::newRow("Button10") << "Button10" << "Panel1" << QRect(56, 88, 43, 17) << "Kapat" << "";
-        QTest::newRow("Button9") << "Button9" << "Panel1" << QRect(104, 88, 41, 17) << "Ekle" << "";
+        QTest::newRow("markupGroup") << "markupGroup" << "clientArea" << QRect(8, 8, 353, 97) << "Messenger Plus! Live Özellikleri" << "";
+        QTest::newRow("boldButton") << "boldButton" << "markupGroup" << QRect(208, 24, 65, 25) << "Kalın" << "bold";
+        QTest::newRow("italicButton") << "italicButton" << "markupGroup" << QRect(272, 24, 65, 25) << "İtalik" << "italic";
+        QTest::newRow("underlineButton") << "underlineButton" << "markupGroup" << QRect(208, 48, 65, 25) << "Altı çizili" << "underline";
+        QTest::newRow("strikeButton") << "strikeButton" << "markupGroup" << QRect(272, 48, 65, 25) << "Üstü çizili" << "strikeout";
+        QTest::newRow("colorButton") << "colorButton" << "markupGroup" << QRect(16, 24, 57, 25) << "Renk Seç" << "";
+        QTest::newRow("colorSwatch") << "colorSwatch" << "markupGroup" << QRect(16, 56, 57, 19) << "#000000" << "";
+        QTest::newRow("gradientToggle") << "gradientToggle" << "markupGroup" << QRect(88, 24, 105, 17) << "Geçişli renk" << "";
+        QTest::newRow("gradientPanel") << "gradientPanel" << "clientArea" << QRect(96, 48, 155, 121) << "" << "";
+        QTest::newRow("gradientStartButton") << "gradientStartButton" << "gradientPanel" << QRect(8, 8, 65, 25) << "Baş renk" << "";
+        QTest::newRow("gradientEndButton") << "gradientEndButton" << "gradientPanel" << QRect(80, 8, 65, 25) << "Son renk" << "";
+        QTest::newRow("gradientStartSwatch") << "gradientStartSwatch" << "gradientPanel" << QRect(8, 40, 65, 19) << "#000000" << "";
+        QTest::newRow("gradientEndSwatch") << "gradientEndSwatch" << "gradientPanel" << QRect(80, 40, 65, 19) << "#000000" << "";
+        QTest::newRow("sampleLabel") << "sampleLabel" << "gradientPanel" << QRect(8, 64, 33, 13) << "Örnek:" << "";
+        QTest::newRow("gradientSample") << "gradientSample" << "gradientPanel" << QRect(48, 65, 57, 17) << "" << "";
+        QTest::newRow("gradientCloseButton") << "gradientCloseButton" << "gradientPanel" << QRect(56, 88, 43, 17) << "Kapat" << "";
+        QTest::newRow("gradientAddButton") << "gradientAddButton" << "gradientPanel" << QRect(104, 88, 41, 17) << "Ekle" << "";
     }
     void geometry()
     {
@@ -246,30 +246,30 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(QString, caption);
         QFETCH(QString, style);
-        QWidget *widget = Control(name);
+        QWidget *widget = control(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), rect);
         QCOMPARE(widget->font().pixelSize(), 11);
-        QCOMPARE(FontStyle(widget->font()), style);
-        QCOMPARE(CaptionOf(widget), caption);
+        QCOMPARE(fontStyle(widget->font()), style);
+        QCOMPARE(captionOf(widget), caption);
     }
 
     void startState()
     {
-        QVERIFY(Panel()->isHidden());
-        QCOMPARE(ToggleCaption(), kToggleHidden);
-        for (const char *name : {"Edit1", "Edit2", "Edit3"}) {
-            auto *swatch = Control<ColorSwatch>(name);
+        QVERIFY(gradientPanel()->isHidden());
+        QCOMPARE(toggleCaption(), kToggleHidden);
+        for (const char *name : {"colorSwatch", "gradientStartSwatch", "gradientEndSwatch"}) {
+            auto *swatch = control<ColorSwatch>(name);
             QVERIFY2(!swatch->isEnabled() && !swatch->hasFrame(), name);
             QCOMPARE(swatch->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(swatch->Color(), QColor(Qt::black));
+            QCOMPARE(swatch->color(), QColor(Qt::black));
         }
         QStringList dialogs;
-        for (const char *name : {"ColorDialog1", "ColorDialog2", "ColorDialog3"}) {
-            auto *dialog = Control<ColorDialog>(name);
-            QVERIFY2(dialog && dialog->parent() == ana_frm, name);
-            dialogs << dialog->Color().name();
+        for (const char *name : {"colorDialog", "gradientStartDialog", "gradientEndDialog"}) {
+            auto *dialog = control<ColorDialog>(name);
+            QVERIFY2(dialog && dialog->parent() == composer(), name);
+            dialogs << dialog->color().name();
         }
         QCOMPARE(dialogs, QStringList(3, QStringLiteral("#000000")));
     }
@@ -277,15 +277,15 @@ private slots:
     void tabOrder()
     {
         // Disabled swatches and pictures are passed over; "Ekle" comes before "Kapat".
-        QTest::mouseClick(Control<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);
-        QVERIFY(Panel()->isVisible());
-        Control(QStringLiteral("Button1"))->setFocus();
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("gradientToggle")), Qt::LeftButton);
+        QVERIFY(gradientPanel()->isVisible());
+        control(QStringLiteral("boldButton"))->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, QStringList({"Button1", "Button2", "Button3", "Button4", "Button5", "Button8", "Button6", "Button7", "Button9", "Button10", "nick"}));
+        QCOMPARE(visited, QStringList({"boldButton", "italicButton", "underlineButton", "strikeButton", "colorButton", "gradientToggle", "gradientStartButton", "gradientEndButton", "gradientAddButton", "gradientCloseButton", "nickEdit"}));
     }
 
     void panelLiesInFront_data()
@@ -293,14 +293,14 @@ private slots:
         QTest::addColumn<QPoint>("point"); // in the client area
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("hidden");
-        QTest::newRow("toggle above the panel") << QPoint(150, 47) << "Button8" << "Button8";
-        QTest::newRow("toggle's lowest row") << QPoint(150, 48) << "Panel1" << "Button8";
-        QTest::newRow("left part of Kalın") << QPoint(240, 52) << "Panel1" << "Button1";
-        QTest::newRow("right part of Kalın") << QPoint(260, 52) << "Button1" << "Button1";
-        QTest::newRow("left part of Altı çizili") << QPoint(248, 78) << "Panel1" << "Button3";
-        QTest::newRow("markup group ground") << QPoint(100, 90) << "Panel1" << "GroupBox1";
-        QTest::newRow("emoticon group") << QPoint(120, 160) << "Panel1" << "GroupBox2";
-        QTest::newRow("panel button") << QPoint(200, 70) << "Button7" << "GroupBox1";
+        QTest::newRow("toggle above the panel") << QPoint(150, 47) << "gradientToggle" << "gradientToggle";
+        QTest::newRow("toggle's lowest row") << QPoint(150, 48) << "gradientPanel" << "gradientToggle";
+        QTest::newRow("left part of Kalın") << QPoint(240, 52) << "gradientPanel" << "boldButton";
+        QTest::newRow("right part of Kalın") << QPoint(260, 52) << "boldButton" << "boldButton";
+        QTest::newRow("left part of Altı çizili") << QPoint(248, 78) << "gradientPanel" << "underlineButton";
+        QTest::newRow("markup group ground") << QPoint(100, 90) << "gradientPanel" << "markupGroup";
+        QTest::newRow("emoticon group") << QPoint(120, 160) << "gradientPanel" << "emoticonPalette";
+        QTest::newRow("panel button") << QPoint(200, 70) << "gradientEndButton" << "markupGroup";
     }
     void panelLiesInFront()
     {
@@ -309,34 +309,34 @@ private slots:
         QFETCH(QString, hidden);
         // Palette pictures may sit in the emoticon group; only their group matters here.
         const auto nameAt = [point] {
-            QWidget *widget = ana_frm->ClientArea()->childAt(point);
-            while (widget && qobject_cast<PictureBox *>(widget) && widget->parentWidget() != Panel())
+            QWidget *widget = composer()->clientArea()->childAt(point);
+            while (widget && qobject_cast<PictureBox *>(widget) && widget->parentWidget() != gradientPanel())
                 widget = widget->parentWidget();
             return widget ? widget->objectName() : QString();
         };
         QCOMPARE(nameAt(), hidden);
-        QTest::mouseClick(Control<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("gradientToggle")), Qt::LeftButton);
         QCOMPARE(nameAt(), shown);
     }
 
     void toggleStaysClickableOverThePanel()
     {
-        QTest::mouseClick(Control<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);
-        QVERIFY(Panel()->isVisible());
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("gradientToggle")), Qt::LeftButton);
+        QVERIFY(gradientPanel()->isVisible());
         // A click on the covered lowest row lands on the panel, one just above it on the toggle.
-        QTest::mouseClick(ana_frm->windowHandle(), Qt::LeftButton, {}, InWindow({150, 48}));
-        QVERIFY(Panel()->isVisible());
-        QTest::mouseClick(ana_frm->windowHandle(), Qt::LeftButton, {}, InWindow({150, 40}));
-        QVERIFY(Panel()->isHidden());
-        QCOMPARE(ToggleCaption(), kToggleHidden);
+        QTest::mouseClick(composer()->windowHandle(), Qt::LeftButton, {}, inWindow({150, 48}));
+        QVERIFY(gradientPanel()->isVisible());
+        QTest::mouseClick(composer()->windowHandle(), Qt::LeftButton, {}, inWindow({150, 40}));
+        QVERIFY(gradientPanel()->isHidden());
+        QCOMPARE(toggleCaption(), kToggleHidden);
     }
 
     void panelLook()
     {
-        QTest::mouseClick(Control<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);
-        const QImage panel = Panel()->grab().toImage();
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("gradientToggle")), Qt::LeftButton);
+        const QImage panel = gradientPanel()->grab().toImage();
         QCOMPARE(panel.pixelColor(4, 115), QColor(Qt::white));
-        QCOMPARE(panel.pixelColor(4, 115), Panel()->palette().color(QPalette::Light));
+        QCOMPARE(panel.pixelColor(4, 115), gradientPanel()->palette().color(QPalette::Light));
         QVERIFY(panel.pixelColor(154, 120) != QColor(Qt::white)); // the bevel
         QVERIFY(panel.pixelColor(154, 60) != QColor(Qt::white));
     }
@@ -344,12 +344,12 @@ private slots:
     void gradientSample()
     {
         QVERIFY(QFile::exists(QStringLiteral(":/art/gradient_sample.png")));
-        auto *image = Control<PictureBox>(QStringLiteral("Image4"));
+        auto *image = control<PictureBox>(QStringLiteral("gradientSample"));
         QCOMPARE(image->pixmap().size(), QSize(40, 11));
-        QTest::mouseClick(Control<QPushButton>(QStringLiteral("Button8")), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("gradientToggle")), Qt::LeftButton);
         // Drawn at the top-left, its black ground letting the panel's white through.
         const QImage sample(QStringLiteral(":/art/gradient_sample.png"));
-        const QImage drawn = Panel()->grab().toImage().copy(image->geometry());
+        const QImage drawn = gradientPanel()->grab().toImage().copy(image->geometry());
         int ground = 0;
         int letters = 0;
         for (int y = 0; y < sample.height(); ++y) {
@@ -370,7 +370,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<TestWindows> m_windows;
 };
 
 QUORVEL_TEST_MAIN(TestMarkup)

@@ -1,5 +1,5 @@
 #include "app/windowset.h"
-#include "composer/ana_frm.h"
+#include "composer/composerwindow.h"
 #include "platform/application.h"
 #include "platform/messagebox.h"
 
@@ -9,17 +9,17 @@
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
-    PrepareApplication();
+    prepareApplication();
 
     std::unique_ptr<WindowSet> windows;
     try {
         windows = std::make_unique<WindowSet>();
     } catch (const std::exception &error) {
         // Without its windows the program cannot run: say why and end.
-        ShowError(QString::fromUtf8(error.what()));
+        showError(QString::fromUtf8(error.what()));
         return 1;
     }
-    ana_frm->show();
+    windows->composer()->show();
     Application::exec();
     return 0;
 }

@@ -1,34 +1,24 @@
 #include "app/windowset.h"
 
-#include "composer/ana_frm.h"
-#include "help/anlam_frm.h"
-#include "help/guncelle_frm.h"
-#include "help/hakkinda_frm.h"
-#include "help/kullanim_frm.h"
+#include "composer/composerwindow.h"
+#include "help/aboutbox.h"
+#include "help/addondownloaddialog.h"
+#include "help/updatedialog.h"
+#include "help/usagedialog.h"
 #include "platform/application.h"
 #include "platform/designstyle.h"
-#include "sources/gsozler_frm.h"
-#include "sources/hazirk_frm.h"
-#include "sources/hazirnick_frm.h"
-#include "sources/kyazi_frm.h"
+#include "sources/personaltextdialog.h"
+#include "sources/readynicknamesdialog.h"
+#include "sources/sayingsdialog.h"
+#include "sources/symbolgroupdialog.h"
 
 #include <QIcon>
 
-Tana_frm *ana_frm = nullptr;
-Thazirnick_frm *hazirnick_frm = nullptr;
-Tkyazi_frm *kyazi_frm = nullptr;
-Thazirk_frm *hazirk_frm = nullptr;
-Thakkinda_frm *hakkinda_frm = nullptr;
-Tgsozler_frm *gsozler_frm = nullptr;
-Tanlam_frm *anlam_frm = nullptr;
-Tkullanim_frm *kullanim_frm = nullptr;
-Tguncelle_frm *guncelle_frm = nullptr;
-
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 256};
+constexpr int kIconSizes[] = { 16, 32, 48, 256 };
 
-QIcon ApplicationIcon()
+QIcon applicationIcon()
 {
     QIcon icon;
     for (int size : kIconSizes)
@@ -38,53 +28,57 @@ QIcon ApplicationIcon()
 
 } // namespace
 
-void PrepareApplication()
+void prepareApplication()
 {
-    QApplication::setWindowIcon(ApplicationIcon());
-    SetApplicationTitle(QStringLiteral("Quorvel v1.2"));
-    LoadToolkitTranslations();
+    QApplication::setWindowIcon(applicationIcon());
+    setApplicationTitle(QStringLiteral("Quorvel v1.2"));
+    loadToolkitTranslations();
 #ifndef Q_OS_WIN
     // The windows are designed for the classic desktop look: group captions on the frame line.
     QApplication::setStyle(new DesignStyle);
 #endif
-    LoadDesignFonts();
-    QApplication::setFont(DesignFont());
-}
-
-template<typename Window>
-Window *WindowSet::Create()
-{
-    auto window = std::make_unique<Window>();
-    Window *raw = window.get();
-    m_windows.push_back(std::move(window));
-    return raw;
+    loadDesignFonts();
+    QApplication::setFont(designFont());
 }
 
 WindowSet::WindowSet()
+    : m_composer(std::make_unique<ComposerWindow>()),
+      m_readyNicknames(std::make_unique<ReadyNicknamesDialog>()),
+      m_personalText(std::make_unique<PersonalTextDialog>()),
+      m_symbolGroups(std::make_unique<SymbolGroupDialog>()), m_about(std::make_unique<AboutBox>()),
+      m_sayings(std::make_unique<SayingsDialog>()),
+      m_addonDownload(std::make_unique<AddonDownloadDialog>()),
+      m_usage(std::make_unique<UsageDialog>()), m_update(std::make_unique<UpdateDialog>())
 {
-    ana_frm = Create<Tana_frm>();
-    hazirnick_frm = Create<Thazirnick_frm>();
-    kyazi_frm = Create<Tkyazi_frm>();
-    hazirk_frm = Create<Thazirk_frm>();
-    hakkinda_frm = Create<Thakkinda_frm>();
-    gsozler_frm = Create<Tgsozler_frm>();
-    anlam_frm = Create<Tanlam_frm>();
-    kullanim_frm = Create<Tkullanim_frm>();
-    guncelle_frm = Create<Tguncelle_frm>();
+    wire();
 }
 
-WindowSet::~WindowSet()
+WindowSet::~WindowSet() = default;
+
+void WindowSet::wire()
 {
-    // Dialogs go first, the main window last, so no reference outlives its window.
-    while (!m_windows.empty())
-        m_windows.pop_back();
-    ana_frm = nullptr;
-    hazirnick_frm = nullptr;
-    kyazi_frm = nullptr;
-    hazirk_frm = nullptr;
-    hakkinda_frm = nullptr;
-    gsozler_frm = nullptr;
-    anlam_frm = nullptr;
-    kullanim_frm = nullptr;
-    guncelle_frm = nullptr;
+    using Tool = ComposerWindow::Tool;
+    const std::pair<Tool, Form *> tools[] = {
+        { Tool::ReadyNicknames, m_readyNicknames.get() },
+        { Tool::PersonalText, m_personalText.get() },
+        { Tool::Sayings, m_sayings.get() },
+        { Tool::SymbolGroups, m_symbolGroups.get() },
+        { Tool::Update, m_update.get() },
+        { Tool::AddonDownload, m_addonDownload.get() },
+        { Tool::Usage, m_usage.get() },
+        { Tool::About, m_about.get() },
+    };
+    for (const auto &[tool, window] : tools) {
+        QObject::connect(m_composer.get(), &ComposerWindow::toolRequested, window,
+            [tool, window](Tool requested) {
+                if (requested == tool)
+                    window->showModal();
+            });
+    }
+
+    ComposerWindow *composer = m_composer.get();
+    const auto append = [composer](const QString &text) { composer->appendToNick(text); };
+    QObject::connect(m_readyNicknames.get(), &ReadyNicknamesDialog::textChosen, composer, append);
+    QObject::connect(m_personalText.get(), &PersonalTextDialog::textChosen, composer, append);
+    QObject::connect(m_symbolGroups.get(), &SymbolGroupDialog::textChosen, composer, append);
 }

@@ -1,35 +1,24 @@
 #pragma once
 
-#include <QWidget>
-
 #include <memory>
-#include <vector>
 
-class Tana_frm;
-class Thazirnick_frm;
-class Tkyazi_frm;
-class Thazirk_frm;
-class Thakkinda_frm;
-class Tgsozler_frm;
-class Tanlam_frm;
-class Tkullanim_frm;
-class Tguncelle_frm;
-
-// The program-wide references: each window exists once, from start to end.
-extern Tana_frm *ana_frm;
-extern Thazirnick_frm *hazirnick_frm;
-extern Tkyazi_frm *kyazi_frm;
-extern Thazirk_frm *hazirk_frm;
-extern Thakkinda_frm *hakkinda_frm;
-extern Tgsozler_frm *gsozler_frm;
-extern Tanlam_frm *anlam_frm;
-extern Tkullanim_frm *kullanim_frm;
-extern Tguncelle_frm *guncelle_frm;
+class AboutBox;
+class AddonDownloadDialog;
+class ComposerWindow;
+class Form;
+class PersonalTextDialog;
+class ReadyNicknamesDialog;
+class SayingsDialog;
+class SymbolGroupDialog;
+class UpdateDialog;
+class UsageDialog;
 
 // Sets the application title, icon and fonts. Runs before any window exists.
-void PrepareApplication();
+void prepareApplication();
 
-// Owns the nine windows: creates them hidden, composer first, and sets the references.
+// Owns the program's windows, each made once and hidden, the composer first so that it is the
+// main window. It wires them: the composer's tools open the dialogs modally, and the text a
+// dialog hands over is appended to the nickname.
 class WindowSet
 {
 public:
@@ -38,9 +27,27 @@ public:
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
 
-private:
-    template<typename Window>
-    Window *Create();
+    ComposerWindow *composer() const { return m_composer.get(); }
+    ReadyNicknamesDialog *readyNicknamesDialog() const { return m_readyNicknames.get(); }
+    PersonalTextDialog *personalTextDialog() const { return m_personalText.get(); }
+    SymbolGroupDialog *symbolGroupDialog() const { return m_symbolGroups.get(); }
+    AboutBox *aboutBox() const { return m_about.get(); }
+    SayingsDialog *sayingsDialog() const { return m_sayings.get(); }
+    AddonDownloadDialog *addonDownloadDialog() const { return m_addonDownload.get(); }
+    UsageDialog *usageDialog() const { return m_usage.get(); }
+    UpdateDialog *updateDialog() const { return m_update.get(); }
 
-    std::vector<std::unique_ptr<QWidget>> m_windows;
+private:
+    void wire();
+
+    // Declared in the order of creation; destroyed in reverse, so the composer goes last.
+    std::unique_ptr<ComposerWindow> m_composer;
+    std::unique_ptr<ReadyNicknamesDialog> m_readyNicknames;
+    std::unique_ptr<PersonalTextDialog> m_personalText;
+    std::unique_ptr<SymbolGroupDialog> m_symbolGroups;
+    std::unique_ptr<AboutBox> m_about;
+    std::unique_ptr<SayingsDialog> m_sayings;
+    std::unique_ptr<AddonDownloadDialog> m_addonDownload;
+    std::unique_ptr<UsageDialog> m_usage;
+    std::unique_ptr<UpdateDialog> m_update;
 };

@@ -7,12 +7,12 @@
 
 namespace {
 
-bool CanServe(QChar c)
+bool canServe(QChar c)
 {
     return c.unicode() < 128 && (c.isDigit() || c.isLetter());
 }
 
-QString WithAccessKey(const QString &caption, int index)
+QString withAccessKey(const QString &caption, int index)
 {
     QString result;
     for (int i = 0; i < caption.size(); ++i) {
@@ -27,7 +27,7 @@ QString WithAccessKey(const QString &caption, int index)
 
 } // namespace
 
-QList<int> ChooseAccessKeys(const QStringList &captions)
+QList<int> chooseAccessKeys(const QStringList &captions)
 {
     QSet<QChar> taken;
     QList<int> chosen;
@@ -35,7 +35,7 @@ QList<int> ChooseAccessKeys(const QStringList &captions)
         int index = -1;
         for (int i = 0; i < caption.size(); ++i) {
             const QChar key = caption[i].toUpper();
-            if (CanServe(caption[i]) && !taken.contains(key)) {
+            if (canServe(caption[i]) && !taken.contains(key)) {
                 taken.insert(key);
                 index = i;
                 break;
@@ -46,7 +46,7 @@ QList<int> ChooseAccessKeys(const QStringList &captions)
     return chosen;
 }
 
-void AssignAccessKeys(const QList<QAction *> &level)
+void assignAccessKeys(const QList<QAction *> &level)
 {
     QList<QAction *> items;
     QStringList captions;
@@ -56,17 +56,17 @@ void AssignAccessKeys(const QList<QAction *> &level)
         items.append(action);
         captions.append(action->text());
     }
-    const QList<int> keys = ChooseAccessKeys(captions);
+    const QList<int> keys = chooseAccessKeys(captions);
     for (int i = 0; i < items.size(); ++i)
-        items[i]->setText(WithAccessKey(captions[i], keys[i]));
+        items[i]->setText(withAccessKey(captions[i], keys[i]));
 }
 
-void AssignAccessKeys(QMenuBar *bar)
+void assignAccessKeys(QMenuBar *bar)
 {
-    AssignAccessKeys(bar->actions());
+    assignAccessKeys(bar->actions());
 }
 
-void AssignAccessKeys(QMenu *menu)
+void assignAccessKeys(QMenu *menu)
 {
-    AssignAccessKeys(menu->actions());
+    assignAccessKeys(menu->actions());
 }

@@ -12,14 +12,14 @@
 
 namespace {
 
-QString &TitleStorage()
+QString &titleStorage()
 {
     static QString title;
     return title;
 }
 
 constexpr const char *kWineFontDir = "/usr/share/wine/fonts";
-constexpr const char *kDesignFontFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+constexpr const char *kDesignFontFiles[] = { "tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf" };
 
 } // namespace
 
@@ -30,28 +30,29 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        ShowError(QString::fromUtf8(error.what()));
+        showError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowError(QStringLiteral("Beklenmeyen bir hata oluştu."));
+        showError(QStringLiteral("Beklenmeyen bir hata oluştu."));
     }
     return false;
 }
 
-void SetApplicationTitle(const QString &title)
+void setApplicationTitle(const QString &title)
 {
-    TitleStorage() = title;
+    titleStorage() = title;
 }
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
-    return TitleStorage();
+    return titleStorage();
 }
 
-void LoadDesignFonts()
+void loadDesignFonts()
 {
     const QStringList families = QFontDatabase::families();
     const bool haveTahoma = families.contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
-    const bool haveSansSerif = families.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive);
+    const bool haveSansSerif
+        = families.contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive);
     if (haveTahoma && haveSansSerif)
         return;
     const QDir dir(QString::fromLatin1(kWineFontDir));
@@ -62,7 +63,7 @@ void LoadDesignFonts()
     }
 }
 
-QFont DesignFont(int pixelHeight)
+QFont designFont(int pixelHeight)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixelHeight);
@@ -70,11 +71,11 @@ QFont DesignFont(int pixelHeight)
     return font;
 }
 
-void LoadToolkitTranslations()
+void loadToolkitTranslations()
 {
     auto *translator = new QTranslator(qApp);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

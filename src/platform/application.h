@@ -15,14 +15,14 @@ public:
 
 // The program's title: the caption of every message box. It is kept apart from Qt's
 // display name, which the X11 platform would append to every window caption.
-void SetApplicationTitle(const QString &title);
-QString ApplicationTitle();
+void setApplicationTitle(const QString &title);
+QString applicationTitle();
 
 // The standard dialogs (colours, saving a file) speak the desktop's language, as they do in
 // every other program there, when Qt's catalogue for it is installed.
-void LoadToolkitTranslations();
+void loadToolkitTranslations();
 
 // The windows are laid out in pixels for Tahoma's metrics. Where the system has no Tahoma,
 // the metric-compatible one of the Wine fonts is loaded so that captions fit as designed.
-void LoadDesignFonts();
-QFont DesignFont(int pixelHeight = 11);
+void loadDesignFonts();
+QFont designFont(int pixelHeight = 11);

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-bool CopyToClipboard(const QString &text)
+bool copyToClipboard(const QString &text)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)

@@ -4,4 +4,4 @@
 
 // Puts the text on the clipboard as plain text. True only when the clipboard holds exactly
 // that text afterwards.
-bool CopyToClipboard(const QString &text);
+bool copyToClipboard(const QString &text);

@@ -4,7 +4,7 @@
 
 ColorDialog::ColorDialog(QWidget *window) : QObject(window), m_window(window) { }
 
-bool ColorDialog::Execute()
+bool ColorDialog::execute()
 {
     if (!m_dialog) {
         // Qt's own dialog, so it looks and behaves the same on every desktop; it always shows
@@ -21,7 +21,7 @@ bool ColorDialog::Execute()
     return confirmed;
 }
 
-quint32 ColorDialog::ColorRef() const
+quint32 ColorDialog::colorRef() const
 {
     return quint32(m_color.red()) | quint32(m_color.green()) << 8 | quint32(m_color.blue()) << 16;
 }

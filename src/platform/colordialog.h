@@ -15,11 +15,11 @@ public:
     explicit ColorDialog(QWidget *window);
 
     // Shows the chooser and waits until it closes; true when the user confirmed a colour.
-    bool Execute();
+    bool execute();
 
-    QColor Color() const { return m_color; }
+    QColor color() const { return m_color; }
     // The colour as a 32-bit value: red in the lowest byte, then green, then blue.
-    quint32 ColorRef() const;
+    quint32 colorRef() const;
 
 private:
     QWidget *m_window;

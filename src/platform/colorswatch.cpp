@@ -8,14 +8,14 @@ ColorSwatch::ColorSwatch(QWidget *parent) : QLineEdit(parent)
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     setEnabled(false);
-    SetColor(m_color, QString());
+    setColor(m_color, QString());
 }
 
-void ColorSwatch::SetColor(const QColor &color, const QString &text)
+void ColorSwatch::setColor(const QColor &color, const QString &text)
 {
     m_color = color;
     QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::Base, color);
     setPalette(palette);
     setText(text);

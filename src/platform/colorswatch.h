@@ -11,8 +11,8 @@ class ColorSwatch : public QLineEdit
 public:
     explicit ColorSwatch(QWidget *parent);
 
-    void SetColor(const QColor &color, const QString &text);
-    QColor Color() const { return m_color; }
+    void setColor(const QColor &color, const QString &text);
+    QColor color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

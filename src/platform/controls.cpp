@@ -8,9 +8,10 @@
 
 namespace {
 
-bool IsClickInside(const QWidget *widget, const QMouseEvent *event)
+bool isClickInside(const QWidget *widget, const QMouseEvent *event)
 {
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+    return event->button() == Qt::LeftButton
+        && widget->rect().contains(event->position().toPoint());
 }
 
 } // namespace
@@ -27,7 +28,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (IsClickInside(this, event))
+    if (isClickInside(this, event))
         emit clicked();
 }
 
@@ -44,12 +45,12 @@ PictureBox::PictureBox(QWidget *parent, Qt::Alignment alignment) : QLabel(parent
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureBox::SetPicture(const QPixmap &picture)
+void PictureBox::setPicture(const QPixmap &picture)
 {
     setPixmap(picture);
 }
 
-void PictureBox::SetClickable(bool clickable)
+void PictureBox::setClickable(bool clickable)
 {
     m_clickable = clickable;
     if (clickable)
@@ -61,7 +62,7 @@ void PictureBox::SetClickable(bool clickable)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (m_clickable && IsClickInside(this, event))
+    if (m_clickable && isClickInside(this, event))
         emit clicked();
 }
 
@@ -75,7 +76,8 @@ void SelectionKeepingEdit::focusOutEvent(QFocusEvent *event)
     event->accept();
 }
 
-QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+QPushButton *newButton(
+    QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -84,7 +86,7 @@ QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption
     return button;
 }
 
-QLineEdit *NewEdit(QWidget *parent, const char *name, const QRect &geometry)
+QLineEdit *newEdit(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));

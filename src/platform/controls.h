@@ -35,8 +35,8 @@ class PictureBox : public QLabel
 public:
     explicit PictureBox(QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
-    void SetPicture(const QPixmap &picture);
-    void SetClickable(bool clickable);
+    void setPicture(const QPixmap &picture);
+    void setClickable(bool clickable);
 
 signals:
     void clicked();
@@ -62,8 +62,9 @@ protected:
 
 // A push button at its designed place. It is never a default button: in these windows Enter
 // and Escape press nothing.
-QPushButton *NewButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
+QPushButton *newButton(
+    QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
 
 // A single-line edit at its designed place that holds text of any length (QLineEdit would
 // silently cut it at 32767 characters).
-QLineEdit *NewEdit(QWidget *parent, const char *name, const QRect &geometry);
+QLineEdit *newEdit(QWidget *parent, const char *name, const QRect &geometry);

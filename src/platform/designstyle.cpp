@@ -3,19 +3,20 @@
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 
-InkOverhang MeasureInkOverhang(const QFontMetrics &metrics)
+InkOverhang measureInkOverhang(const QFontMetrics &metrics)
 {
     const QRect ink = metrics.tightBoundingRect(QStringLiteral("ÂÃÈÉÑÖÅÜİĞŞÇçşğgjy|"));
-    return {qMax(0, -ink.top() - metrics.ascent()), qMax(0, ink.bottom() + 1 - metrics.descent())};
+    return { qMax(0, -ink.top() - metrics.ascent()),
+        qMax(0, ink.bottom() + 1 - metrics.descent()) };
 }
 
 DesignStyle::DesignStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) { }
 
 QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                                  SubControl subControl, const QWidget *widget) const
+    SubControl subControl, const QWidget *widget) const
 {
     QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
     if (control == CC_GroupBox && subControl == SC_GroupBoxLabel)
-        rect.translate(0, MeasureInkOverhang(option->fontMetrics).above);
+        rect.translate(0, measureInkOverhang(option->fontMetrics).above);
     return rect;
 }

@@ -11,7 +11,7 @@ struct InkOverhang
     int above = 0;
     int below = 0;
 };
-InkOverhang MeasureInkOverhang(const QFontMetrics &metrics);
+InkOverhang measureInkOverhang(const QFontMetrics &metrics);
 
 // The classic desktop look the windows are designed for, with group captions moved down just
 // enough that accented capitals at the top of a caption are not clipped.
@@ -22,5 +22,5 @@ public:
     DesignStyle();
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                         SubControl subControl, const QWidget *widget) const override;
+        SubControl subControl, const QWidget *widget) const override;
 };

@@ -24,12 +24,12 @@ namespace {
 constexpr int kProgressSteps = 1000; // per mille: a byte count may not fit the bar's int
 constexpr int kMaxRedirects = 10;
 
-bool IsSuccessStatus(int status)
+bool isSuccessStatus(int status)
 {
     return status >= 200 && status < 300;
 }
 
-QString ProgressText(qint64 received, qint64 total)
+QString progressText(qint64 received, qint64 total)
 {
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     QString text = QStringLiteral("Dosya indiriliyor...\n") + turkish.toString(received);
@@ -54,7 +54,7 @@ public:
           m_text(new QLabel(this)), m_bar(new QProgressBar(this))
     {
         setObjectName(QStringLiteral("DownloadProgress"));
-        setWindowTitle(ApplicationTitle());
+        setWindowTitle(applicationTitle());
         setWindowModality(Qt::ApplicationModal);
         m_text->setObjectName(QStringLiteral("text"));
         m_bar->setObjectName(QStringLiteral("bar"));
@@ -63,15 +63,15 @@ public:
         layout->setContentsMargins(16, 16, 16, 16);
         layout->addWidget(m_text);
         layout->addWidget(m_bar);
-        Update(0, -1);
+        showProgress(0, -1);
         // Its text is always two lines, so its size never changes; fixed, the window
         // manager offers no resizing either.
         setFixedSize(320, sizeHint().height());
     }
 
-    void Update(qint64 received, qint64 total)
+    void showProgress(qint64 received, qint64 total)
     {
-        m_text->setText(ProgressText(received, total));
+        m_text->setText(progressText(received, total));
         if (total > 0) {
             m_bar->setRange(0, kProgressSteps);
             m_bar->setValue(int(qMin(received, total) * kProgressSteps / total));
@@ -96,25 +96,26 @@ public:
     {
         m_silence.setSingleShot(true);
         m_silence.setInterval(silenceLimit);
-        QObject::connect(&m_silence, &QTimer::timeout, [this] { Abort(DownloadResult::Stalled); });
+        QObject::connect(
+            &m_silence, &QTimer::timeout, [this] { abortTransfer(DownloadResult::Stalled); });
     }
 
-    DownloadResult Run(const QString &address)
+    DownloadResult run(const QString &address)
     {
         if (!m_file.open(QIODevice::WriteOnly))
             return DownloadResult::CannotWrite;
         m_progress.show();
         QUrl url(address);
         for (int hop = 0; hop <= kMaxRedirects; ++hop) {
-            Fetch(url);
-            const QUrl next = RedirectTarget(url);
+            fetch(url);
+            const QUrl next = redirectTarget(url);
             if (next.isEmpty())
                 break;
             url = next;
         }
         m_silence.stop();
         m_progress.hide();
-        DownloadResult result = Judge(); // a redirect still pending at the end is an error status
+        DownloadResult result = judge(); // a redirect still pending at the end is an error status
         if (result == DownloadResult::Ok && !m_file.commit())
             result = DownloadResult::CannotWrite;
         return result; // an uncommitted QSaveFile removes its temporary file
@@ -123,7 +124,7 @@ public:
 private:
     // Redirects are followed here, one reply per hop: Qt's own following can leave the
     // headers of the hops merged into the final reply, Content-Length included.
-    void Fetch(const QUrl &url)
+    void fetch(const QUrl &url)
     {
         QNetworkRequest request(url);
         request.setAttribute(
@@ -134,17 +135,17 @@ private:
         QNetworkReply *reply = m_reply.get();
         QObject::connect(
             reply, &QNetworkReply::metaDataChanged, reply, [this] { m_silence.start(); });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { Receive(); });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { receive(); });
         QObject::connect(reply, &QNetworkReply::finished, &m_loop, &QEventLoop::quit);
         m_silence.start();
         if (!reply->isFinished())
             m_loop.exec();
-        Receive();
+        receive();
     }
 
-    QUrl RedirectTarget(const QUrl &from) const
+    QUrl redirectTarget(const QUrl &from) const
     {
-        const int status = Status();
+        const int status = httpStatus();
         if (m_failure || status < 300 || status >= 400)
             return {};
         const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
@@ -159,18 +160,18 @@ private:
         return resolved;
     }
 
-    int Status() const
+    int httpStatus() const
     {
         return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     }
 
-    qint64 AnnouncedSize() const
+    qint64 announcedSize() const
     {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         return length.isValid() ? length.toLongLong() : -1;
     }
 
-    void Receive()
+    void receive()
     {
         if (m_failure || !m_reply->isReadable())
             return;
@@ -178,17 +179,17 @@ private:
         if (chunk.isEmpty())
             return;
         m_silence.start();
-        if (!IsSuccessStatus(Status()))
+        if (!isSuccessStatus(httpStatus()))
             return; // an error page is not the file
         if (m_file.write(chunk) != chunk.size()) {
-            Abort(DownloadResult::CannotWrite);
+            abortTransfer(DownloadResult::CannotWrite);
             return;
         }
         m_received += chunk.size();
-        m_progress.Update(m_received, AnnouncedSize());
+        m_progress.showProgress(m_received, announcedSize());
     }
 
-    void Abort(DownloadResult why)
+    void abortTransfer(DownloadResult why)
     {
         if (m_failure)
             return;
@@ -196,18 +197,18 @@ private:
         m_reply->abort();
     }
 
-    DownloadResult Judge() const
+    DownloadResult judge() const
     {
         if (m_failure)
             return *m_failure;
-        const int status = Status();
-        if (status != 0 && !IsSuccessStatus(status))
+        const int status = httpStatus();
+        if (status != 0 && !isSuccessStatus(status))
             return DownloadResult::HttpError;
         if (m_reply->error() != QNetworkReply::NoError)
             return DownloadResult::NetworkError;
         if (status == 0)
             return DownloadResult::HttpError;
-        const qint64 announced = AnnouncedSize();
+        const qint64 announced = announcedSize();
         if (announced >= 0 && announced != m_received)
             return DownloadResult::Incomplete;
         return DownloadResult::Ok;
@@ -226,9 +227,9 @@ private:
 
 } // namespace
 
-DownloadResult DownloadUrlToFile(
+DownloadResult downloadUrlToFile(
     const QString &address, const QString &fileName, std::chrono::milliseconds silenceLimit)
 {
     Transfer transfer(fileName, silenceLimit);
-    return transfer.Run(address);
+    return transfer.run(address);
 }

@@ -20,5 +20,5 @@ constexpr std::chrono::milliseconds kDownloadSilenceLimit = std::chrono::seconds
 // has ended. The body goes to a temporary file beside the target that replaces the target
 // only when complete, so a failed download never damages a file already there. Meanwhile a
 // modal progress box keeps the program drawing but takes every input; nothing cancels it.
-DownloadResult DownloadUrlToFile(const QString &address, const QString &fileName,
+DownloadResult downloadUrlToFile(const QString &address, const QString &fileName,
     std::chrono::milliseconds silenceLimit = kDownloadSilenceLimit);

@@ -9,16 +9,16 @@
 
 Form::Form(QWidget *parent) : QWidget(parent)
 {
-    setFont(DesignFont());
+    setFont(designFont());
     // The window role is the button face in the desktop's palette; keeping it (rather than the
     // button role) lets labels draw in window text, so links stay blue.
     setAutoFillBackground(true);
 }
 
-void Form::SetupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border)
+void Form::setupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border)
 {
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     switch (border) {
     case Border::Single:
         flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
@@ -36,7 +36,7 @@ void Form::SetupFrame(const QString &caption, QSize clientSize, QPoint screenPos
     move(screenPos);
 }
 
-void Form::ShowModal()
+void Form::showModal()
 {
     if (m_modalLoop)
         return;

@@ -11,19 +11,19 @@ class Form : public QWidget
     Q_OBJECT
 public:
     enum class Border {
-        Single,     // fixed frame with minimise and close boxes
-        Dialog,     // fixed frame with a close box only
+        Single, // fixed frame with minimise and close boxes
+        Dialog, // fixed frame with a close box only
         ToolWindow, // small title bar with a close box only
     };
 
     explicit Form(QWidget *parent = nullptr);
 
     // Shows the window modally and returns once it is hidden again.
-    void ShowModal();
-    bool IsShowingModal() const { return m_modalLoop != nullptr; }
+    void showModal();
+    bool isShowingModal() const { return m_modalLoop != nullptr; }
 
 protected:
-    void SetupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border);
+    void setupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border);
     void hideEvent(QHideEvent *event) override;
 
 private:

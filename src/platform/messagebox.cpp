@@ -23,23 +23,23 @@ struct ButtonRow
     Answer answer;
 };
 
-constexpr ButtonRow kYesNo[] = {{"&Yes", Answer::Yes}, {"&No", Answer::No}};
-constexpr ButtonRow kOk[] = {{"OK", Answer::Yes}};
+constexpr ButtonRow kYesNo[] = { { "&Yes", Answer::Yes }, { "&No", Answer::No } };
+constexpr ButtonRow kOk[] = { { "OK", Answer::Yes } };
 
 class MessageBox : public QDialog
 {
 public:
     MessageBox(const QString &text, std::optional<QStyle::StandardPixmap> icon,
-               const std::vector<ButtonRow> &buttons, Answer escapeAnswer)
+        const std::vector<ButtonRow> &buttons, Answer escapeAnswer)
         : QDialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                     : QApplication::activeWindow()),
           m_escapeAnswer(escapeAnswer)
     {
         setObjectName(QStringLiteral("MessageBox"));
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        setWindowTitle(ApplicationTitle());
-        setFont(DesignFont());
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setWindowTitle(applicationTitle());
+        setFont(designFont());
         setModal(true);
 
         auto *body = new QHBoxLayout;
@@ -50,12 +50,12 @@ public:
             iconLabel->setAlignment(Qt::AlignTop);
             body->addWidget(iconLabel);
         }
-        body->addWidget(MakeTextLabel(text));
+        body->addWidget(makeTextLabel(text));
 
         auto *row = new QHBoxLayout;
         row->addStretch();
         for (const ButtonRow &button : buttons)
-            row->addWidget(MakeButton(button, &button == &buttons.front()));
+            row->addWidget(makeButton(button, &button == &buttons.front()));
         row->addStretch();
 
         auto *layout = new QVBoxLayout(this);
@@ -66,11 +66,11 @@ public:
         layout->addLayout(row);
     }
 
-    Answer Run()
+    Answer run()
     {
         adjustSize();
         if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - QRect(QPoint(), FramedSize()).center());
+            move(screen->geometry().center() - QRect(QPoint(), framedSize()).center());
         return static_cast<Answer>(exec());
     }
 
@@ -87,7 +87,7 @@ protected:
 private:
     // move() places the window's frame, which the window manager adds only once the box is
     // shown; the program's other windows already wear one of the same kind.
-    QSize FramedSize() const
+    QSize framedSize() const
     {
         const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
         if (!owner || !owner->isVisible())
@@ -95,7 +95,7 @@ private:
         return size() + owner->frameGeometry().size() - owner->size();
     }
 
-    QLabel *MakeTextLabel(const QString &text)
+    QLabel *makeTextLabel(const QString &text)
     {
         auto *label = new QLabel(text, this);
         label->setObjectName(QStringLiteral("text"));
@@ -104,44 +104,44 @@ private:
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int maxWidth = screen ? screen->geometry().width() / 2 : 512;
         const QRect needed = label->fontMetrics().boundingRect(
-                QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
+            QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
         label->setFixedWidth(qMax(needed.width() + 1, 1));
         return label;
     }
 
-    QPushButton *MakeButton(const ButtonRow &row, bool isDefault)
+    QPushButton *makeButton(const ButtonRow &row, bool isDefault)
     {
         auto *button = new QPushButton(QString::fromLatin1(row.caption), this);
         button->setMinimumWidth(75);
         button->setDefault(isDefault);
         connect(button, &QPushButton::clicked, this,
-                [this, answer = row.answer] { done(static_cast<int>(answer)); });
+            [this, answer = row.answer] { done(static_cast<int>(answer)); });
         return button;
     }
 
     Answer m_escapeAnswer;
 };
 
-Answer Show(const QString &text, std::optional<QStyle::StandardPixmap> icon,
-            const std::vector<ButtonRow> &buttons, Answer escapeAnswer)
+Answer showBox(const QString &text, std::optional<QStyle::StandardPixmap> icon,
+    const std::vector<ButtonRow> &buttons, Answer escapeAnswer)
 {
     MessageBox box(text, icon, buttons, escapeAnswer);
-    return box.Run();
+    return box.run();
 }
 
 } // namespace
 
-Answer AskYesNo(const QString &question)
+Answer askYesNo(const QString &question)
 {
-    return Show(question, std::nullopt, {std::begin(kYesNo), std::end(kYesNo)}, Answer::No);
+    return showBox(question, std::nullopt, { std::begin(kYesNo), std::end(kYesNo) }, Answer::No);
 }
 
-void ShowNotice(const QString &text)
+void showNotice(const QString &text)
 {
-    Show(text, std::nullopt, {std::begin(kOk), std::end(kOk)}, Answer::Yes);
+    showBox(text, std::nullopt, { std::begin(kOk), std::end(kOk) }, Answer::Yes);
 }
 
-void ShowError(const QString &text)
+void showError(const QString &text)
 {
-    Show(text, QStyle::SP_MessageBoxCritical, {std::begin(kOk), std::end(kOk)}, Answer::Yes);
+    showBox(text, QStyle::SP_MessageBoxCritical, { std::begin(kOk), std::end(kOk) }, Answer::Yes);
 }

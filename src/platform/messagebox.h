@@ -13,8 +13,8 @@ enum class Answer {
 };
 
 // Buttons "&Yes" (the default: Enter) and "&No" (also Escape).
-Answer AskYesNo(const QString &question);
+Answer askYesNo(const QString &question);
 // A single "OK", pressed by Enter and by Escape.
-void ShowNotice(const QString &text);
+void showNotice(const QString &text);
 // As ShowNotice, with the stop icon: an error caught while a command ran.
-void ShowError(const QString &text);
+void showError(const QString &text);

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-bool ShellOpen(const QUrl &target)
+bool shellOpen(const QUrl &target)
 {
     return QDesktopServices::openUrl(target);
 }

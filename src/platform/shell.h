@@ -3,4 +3,4 @@
 class QUrl;
 
 // Hands a web address or a file to the desktop's own handler, as the shell's "open" does.
-bool ShellOpen(const QUrl &target);
+bool shellOpen(const QUrl &target);

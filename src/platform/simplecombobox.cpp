@@ -24,14 +24,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(qMax(size.height(), RowHeight(option.fontMetrics)));
+        size.setHeight(qMax(size.height(), rowHeight(option.fontMetrics)));
         return size;
     }
 
 private:
-    static int RowHeight(const QFontMetrics &metrics)
+    static int rowHeight(const QFontMetrics &metrics)
     {
-        const InkOverhang overhang = MeasureInkOverhang(metrics);
+        const InkOverhang overhang = measureInkOverhang(metrics);
         // The text is centred in its row, so both sides get the larger margin.
         return metrics.height() + 2 * qMax(overhang.above, overhang.below);
     }
@@ -58,25 +58,24 @@ SimpleComboBox::SimpleComboBox(QWidget *parent) : QWidget(parent)
 
     setFocusProxy(m_edit);
     // A press copies the item even when it is already the selected one.
-    connect(m_list, &QListWidget::itemPressed, this, &SimpleComboBox::CopyItem);
-    connect(m_list, &QListWidget::currentItemChanged, this,
-            [this](const QListWidgetItem *current) {
-                if (current)
-                    CopyItem(current);
-            });
+    connect(m_list, &QListWidget::itemPressed, this, &SimpleComboBox::copyItem);
+    connect(m_list, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem *current) {
+        if (current)
+            copyItem(current);
+    });
 }
 
-void SimpleComboBox::AddItem(const QString &text)
+void SimpleComboBox::addItem(const QString &text)
 {
     m_list->addItem(text);
 }
 
-QString SimpleComboBox::Text() const
+QString SimpleComboBox::text() const
 {
     return m_edit->text();
 }
 
-void SimpleComboBox::SetText(const QString &text)
+void SimpleComboBox::setText(const QString &text)
 {
     m_edit->setText(text);
 }
@@ -94,21 +93,21 @@ bool SimpleComboBox::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             if (key->key() == Qt::Key_Up)
-                return StepSelection(-1);
+                return stepSelection(-1);
             if (key->key() == Qt::Key_Down)
-                return StepSelection(1);
+                return stepSelection(1);
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void SimpleComboBox::CopyItem(const QListWidgetItem *item)
+void SimpleComboBox::copyItem(const QListWidgetItem *item)
 {
     m_edit->setText(item->text());
     m_edit->selectAll();
 }
 
-bool SimpleComboBox::StepSelection(int step)
+bool SimpleComboBox::stepSelection(int step)
 {
     if (m_list->count() == 0)
         return true;
@@ -116,6 +115,6 @@ bool SimpleComboBox::StepSelection(int step)
     const int row = current < 0 ? 0 : qBound(0, current + step, m_list->count() - 1);
     m_list->setCurrentRow(row);
     m_list->scrollToItem(m_list->item(row));
-    CopyItem(m_list->item(row));
+    copyItem(m_list->item(row));
     return true;
 }

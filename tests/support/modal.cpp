@@ -1,7 +1,7 @@
 #include "modal.h"
 
-#include "app/windowset.h"
-#include "composer/ana_frm.h"
+#include "composer/composerwindow.h"
+#include "testwindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +22,7 @@ QString g_lastCaption;
 
 } // namespace
 
-void WhenModal(std::function<void(QWidget *)> action, int timeoutMs)
+void whenModal(std::function<void(QWidget *)> action, int timeoutMs)
 {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto *timer = new QTimer(qApp);
@@ -45,16 +45,17 @@ void WhenModal(std::function<void(QWidget *)> action, int timeoutMs)
     timer->start();
 }
 
-void CancelModalActions()
+void cancelModalActions()
 {
-    const auto timers = qApp->findChildren<QTimer *>(QStringLiteral("WhenModal"), Qt::FindDirectChildrenOnly);
+    const auto timers
+        = qApp->findChildren<QTimer *>(QStringLiteral("WhenModal"), Qt::FindDirectChildrenOnly);
     for (QTimer *timer : timers) {
         timer->stop();
         timer->deleteLater();
     }
 }
 
-QAbstractButton *FindButton(QWidget *root, const QString &text)
+QAbstractButton *findButton(QWidget *root, const QString &text)
 {
     const auto buttons = root->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
@@ -64,84 +65,84 @@ QAbstractButton *FindButton(QWidget *root, const QString &text)
     return nullptr;
 }
 
-void PressInModal(const QString &buttonText)
+void pressInModal(const QString &buttonText)
 {
-    WhenModal([buttonText](QWidget *modal) {
-        if (QAbstractButton *button = FindButton(modal, buttonText))
+    whenModal([buttonText](QWidget *modal) {
+        if (QAbstractButton *button = findButton(modal, buttonText))
             button->click();
         else
             qWarning("PressInModal: no button %s", qPrintable(buttonText));
     });
 }
 
-void KeyInModal(int key)
+void keyInModal(int key)
 {
-    WhenModal([key](QWidget *modal) {
+    whenModal([key](QWidget *modal) {
         QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
         QTest::keyClick(target, static_cast<Qt::Key>(key));
     });
 }
 
-void CloseModal()
+void closeModal()
 {
-    WhenModal([](QWidget *modal) { modal->close(); });
+    whenModal([](QWidget *modal) { modal->close(); });
 }
 
-void MessageLog::Reset()
+void MessageLog::reset()
 {
     g_count = 0;
     g_lastText.clear();
     g_lastCaption.clear();
 }
 
-int MessageLog::Count()
+int MessageLog::count()
 {
     return g_count;
 }
 
-QString MessageLog::LastText()
+QString MessageLog::lastText()
 {
     return g_lastText;
 }
 
-QString MessageLog::LastCaption()
+QString MessageLog::lastCaption()
 {
     return g_lastCaption;
 }
 
-void AnswerMessage(const QString &buttonText)
+void answerMessage(const QString &buttonText)
 {
-    WhenModal([buttonText](QWidget *modal) {
+    whenModal([buttonText](QWidget *modal) {
         ++g_count;
         if (auto *label = modal->findChild<QLabel *>(QStringLiteral("text")))
             g_lastText = label->text();
         g_lastCaption = modal->windowTitle();
-        if (QAbstractButton *button = FindButton(modal, buttonText))
+        if (QAbstractButton *button = findButton(modal, buttonText))
             button->click();
         else
             qWarning("AnswerMessage: no button %s", qPrintable(buttonText));
     });
 }
 
-bool WaitFor(const std::function<bool()> &condition, int timeoutMs)
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
-void TypeText(QWidget *widget, const QString &text)
+void typeText(QWidget *widget, const QString &text)
 {
     for (char32_t codePoint : text.toUcs4())
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown,
-                            QString::fromUcs4(&codePoint, 1), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&codePoint, 1),
+            Qt::NoModifier);
 }
 
-QString FocusName()
+QString focusName()
 {
     QWidget *focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");
 }
 
-QString DescribeFrame(const QWidget *window)
+QString describeFrame(const QWidget *window)
 {
     const Qt::WindowFlags flags = window->windowFlags();
     QStringList boxes;
@@ -161,7 +162,7 @@ QString DescribeFrame(const QWidget *window)
         .arg(fixed ? QStringLiteral("fixed") : QStringLiteral("sizeable"), boxes.join(' '));
 }
 
-QString CaptionOf(const QWidget *control)
+QString captionOf(const QWidget *control)
 {
     if (auto *box = qobject_cast<const QGroupBox *>(control))
         return box->title();
@@ -174,11 +175,11 @@ QString CaptionOf(const QWidget *control)
     return {};
 }
 
-bool InToolDialog(const char *button, const char *dialog, std::function<void(QWidget *)> body)
+bool inToolDialog(const char *button, const char *dialog, std::function<void(QWidget *)> body)
 {
     auto closedByBody = std::make_shared<bool>(false);
     auto opened = std::make_shared<QString>();
-    WhenModal([=](QWidget *modal) {
+    whenModal([=](QWidget *modal) {
         *opened = modal->objectName();
         if (QTest::qWaitForWindowActive(modal))
             body(modal);
@@ -188,15 +189,15 @@ bool InToolDialog(const char *button, const char *dialog, std::function<void(QWi
         if (!*closedByBody)
             modal->close();
     });
-    QTest::mouseClick(ana_frm->findChild<QWidget *>(QLatin1String(button)), Qt::LeftButton);
+    QTest::mouseClick(composer()->findChild<QWidget *>(QLatin1String(button)), Qt::LeftButton);
     if (*opened != QLatin1String(dialog))
         qWarning("%s did not open modally", dialog);
     return *opened == QLatin1String(dialog) && *closedByBody;
 }
 
-bool ShowComposer()
+bool showComposer()
 {
-    ana_frm->show();
-    ana_frm->activateWindow();
-    return QTest::qWaitForWindowActive(ana_frm);
+    composer()->show();
+    composer()->activateWindow();
+    return QTest::qWaitForWindowActive(composer());
 }

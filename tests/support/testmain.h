@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/windowset.h"
 #include "platform/application.h"
+#include "testwindows.h"
 
 #include <QTest>
 
 // Every test program runs on the real application object, prepared as the program does it.
-#define QUORVEL_TEST_MAIN(TestClass)                 \
-    int main(int argc, char **argv)                  \
-    {                                                \
-        Application app(argc, argv);                 \
-        PrepareApplication();                        \
-        TestClass test;                              \
-        return QTest::qExec(&test, argc, argv);      \
+#define QUORVEL_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        Application app(argc, argv);                                                               \
+        prepareApplication();                                                                      \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -10,7 +10,7 @@
 namespace artwork {
 
 struct EmoticonSource {
-    int number;
+    int place; // in the palette, row by row from 1
     QString code;
     QString source; // where the picture comes from, for ARTWORK.md
 };

@@ -21,7 +21,7 @@ Every picture in this folder is drawn by `quorvel_artwork` (sources in
 
 | file | made by | source | licence |
 | --- | --- | --- | --- |
-| `emoticons/ImageN.png`, `emoticons.qrc` | `emoticons.cpp`, `emoticon_drawings.cpp` | see the table below | see below |
+| `emoticons/emoticonN.png`, `emoticons.qrc` | `emoticons.cpp`, `emoticon_drawings.cpp` | see the table below | see below |
 | `gradient_sample.png` | `gradient.cpp` | the word "Quorvel" set in DejaVu Sans Bold | project's own work; font under the DejaVu/Bitstream Vera licence |
 | `icons/quorvel-16/32/48/256.png`, `icons/quorvel.ico` | `icon.cpp`, `icofile.cpp` | drawn by hand with QPainter | project's own work |
 | `banner.jpg` | `banner.cpp` | drawn with QPainter, text in DejaVu Sans | project's own work; font under the DejaVu/Bitstream Vera licence |
@@ -56,7 +56,7 @@ bool writeArtworkNotes(const QDir &resources)
     for (const EmoticonSource &e : emoticonSources()) {
         QString code = e.code;
         code.replace("|", "\\|");
-        out << "| Image" << e.number << ".png | `" << code << "` | " << e.source << " |\n";
+        out << "| emoticon" << e.place << ".png | `" << code << "` | " << e.source << " |\n";
     }
     return true;
 }

@@ -1,7 +1,5 @@
-#include "sources/hazirnick_frm.h"
+#include "sources/readynicknamesdialog.h"
 
-#include "app/windowset.h"
-#include "composer/ana_frm.h"
 #include "platform/controls.h"
 #include "platform/simplecombobox.h"
 
@@ -14,13 +12,13 @@ struct ButtonRow
     const char *name;
     const char16_t *caption;
     QRect geometry;
-    void (Thazirnick_frm::*handler)();
+    void (ReadyNicknamesDialog::*handler)();
 };
 
 // In tab order.
 static constexpr ButtonRow kButtons[] = {
-    {"Button1", u"Seçiliyi ekle", {160, 352, 81, 17}, &Thazirnick_frm::Button1Click},
-    {"Button2", u"İptal", {72, 352, 81, 17}, &Thazirnick_frm::Button2Click},
+    { "addButton", u"Seçiliyi ekle", { 160, 352, 81, 17 }, &ReadyNicknamesDialog::addSelected },
+    { "cancelButton", u"İptal", { 72, 352, 81, 17 }, &ReadyNicknamesDialog::dismiss },
 };
 
 struct ReadyNick
@@ -73,35 +71,35 @@ static constexpr ReadyNick kReadyNicks[] = {
 
 } // namespace
 
-Thazirnick_frm::Thazirnick_frm(QWidget *parent) : Form(parent)
+ReadyNicknamesDialog::ReadyNicknamesDialog(QWidget *parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("hazirnick_frm"));
-    SetupFrame(QStringLiteral("Hazır nickler"), {249, 374}, {585, 109}, Border::Dialog);
+    setObjectName(QStringLiteral("readyNicknamesDialog"));
+    setupFrame(QStringLiteral("Hazır nickler"), { 249, 374 }, { 585, 109 }, Border::Dialog);
 
     // Created in tab order; the buttons overlap the list's bottom pixel and lie in front of it.
-    ComboBox1 = new SimpleComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(8, 8, 233, 345);
+    m_nicknameList = new SimpleComboBox(this);
+    m_nicknameList->setObjectName(QStringLiteral("nicknameList"));
+    m_nicknameList->setGeometry(8, 8, 233, 345);
     for (const ReadyNick &entry : kReadyNicks)
-        ComboBox1->AddItem(QString::fromUtf16(entry.text));
+        m_nicknameList->addItem(QString::fromUtf16(entry.text));
 
-    QPushButton **members[] = {&Button1, &Button2};
+    QPushButton **members[] = { &m_addButton, &m_cancelButton };
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const ButtonRow &row = kButtons[i];
-        auto *button = NewButton(this, row.name, QString::fromUtf16(row.caption), row.geometry);
+        auto *button = newButton(this, row.name, QString::fromUtf16(row.caption), row.geometry);
         connect(button, &QPushButton::clicked, this, row.handler);
         *members[i] = button;
     }
-    ComboBox1->setFocus();
+    m_nicknameList->setFocus();
 }
 
-void Thazirnick_frm::Button1Click()
+void ReadyNicknamesDialog::addSelected()
 {
-    ana_frm->AppendToNick(ComboBox1->Text());
+    emit textChosen(m_nicknameList->text());
     close();
 }
 
-void Thazirnick_frm::Button2Click()
+void ReadyNicknamesDialog::dismiss()
 {
     close();
 }

@@ -31,23 +31,23 @@ public:
     TestHttpServer()
     {
         m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { AcceptAll(); });
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { acceptAll(); });
     }
 
-    QString Url(const QString &path) const
+    QString urlFor(const QString &path) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
 
-    void Serve(const QByteArray &path, const CannedResponse &response)
+    void serve(const QByteArray &path, const CannedResponse &response)
     {
         m_routes.insert(path, response);
     }
 
-    QList<QByteArray> RequestedPaths() const { return m_requested; }
+    QList<QByteArray> requestedPaths() const { return m_requested; }
 
     // Forgets the routes and drops every connection still open.
-    void Reset()
+    void reset()
     {
         m_routes.clear();
         m_requested.clear();
@@ -59,7 +59,7 @@ public:
     }
 
     // The address of a port nobody listens on.
-    static QString RefusingUrl()
+    static QString refusingUrl()
     {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost);
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    void AcceptAll()
+    void acceptAll()
     {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             m_sockets << socket;
@@ -78,13 +78,13 @@ private:
                 const bool waiting = !request->contains("\r\n\r\n");
                 *request += socket->readAll();
                 if (waiting && request->contains("\r\n\r\n"))
-                    Answer(socket, request->split(' ').value(1));
+                    answerRequest(socket, request->split(' ').value(1));
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     }
 
-    void Answer(QTcpSocket *socket, const QByteArray &path)
+    void answerRequest(QTcpSocket *socket, const QByteArray &path)
     {
         m_requested << path;
         const CannedResponse response
@@ -98,16 +98,16 @@ private:
             head += name + ": " + value + "\r\n";
         head += "Connection: close\r\n\r\n";
         socket->write(head);
-        SendBody(socket, response, 0);
+        sendBody(socket, response, 0);
     }
 
-    void SendBody(QTcpSocket *socket, const CannedResponse &response, qsizetype from)
+    void sendBody(QTcpSocket *socket, const CannedResponse &response, qsizetype from)
     {
         const qsizetype size = response.chunkSize > 0 ? response.chunkSize : response.body.size();
         socket->write(response.body.mid(from, size));
         if (from + size < response.body.size()) {
             QTimer::singleShot(response.chunkDelayMs, socket,
-                [=, this] { SendBody(socket, response, from + size); });
+                [=, this] { sendBody(socket, response, from + size); });
         } else if (!response.silentAfterBody) {
             socket->disconnectFromHost();
         }

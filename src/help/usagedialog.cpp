@@ -1,4 +1,4 @@
-#include "help/kullanim_frm.h"
+#include "help/usagedialog.h"
 
 #include "platform/controls.h"
 
@@ -29,7 +29,7 @@ constexpr const char16_t *kHelpLines[] = {
     u"anlamsız görünüyor seçeneğini tıklayın.",
 };
 
-QString HelpText()
+QString helpText()
 {
     QStringList lines;
     for (const char16_t *line : kHelpLines)
@@ -39,34 +39,34 @@ QString HelpText()
 
 } // namespace
 
-Tkullanim_frm::Tkullanim_frm(QWidget *parent) : Form(parent)
+UsageDialog::UsageDialog(QWidget *parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("kullanim_frm"));
-    SetupFrame(QStringLiteral("Kullanım"), {232, 275}, {278, 206}, Border::ToolWindow);
+    setObjectName(QStringLiteral("usageDialog"));
+    setupFrame(QStringLiteral("Kullanım"), { 232, 275 }, { 278, 206 }, Border::ToolWindow);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 217, 233);
-    Memo1->setPlainText(HelpText());
+    m_usageText = new QPlainTextEdit(this);
+    m_usageText->setObjectName(QStringLiteral("usageText"));
+    m_usageText->setGeometry(8, 8, 217, 233);
+    m_usageText->setPlainText(helpText());
     // Read-only, yet the user may still select and copy with mouse and keyboard.
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = Memo1->palette();
+    m_usageText->setReadOnly(true);
+    m_usageText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_usageText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_usageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_usageText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = m_usageText->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    Memo1->setPalette(palette);
+    m_usageText->setPalette(palette);
 
-    SpeedButton1 = new ToolBarButton(QStringLiteral("Tamam"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(160, 248, 63, 22);
-    connect(SpeedButton1, &ToolBarButton::clicked, this, &Tkullanim_frm::SpeedButton1Click);
+    m_okButton = new ToolBarButton(QStringLiteral("Tamam"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(160, 248, 63, 22);
+    connect(m_okButton, &ToolBarButton::clicked, this, &UsageDialog::dismiss);
 
-    Memo1->setFocus();
+    m_usageText->setFocus();
 }
 
-void Tkullanim_frm::SpeedButton1Click()
+void UsageDialog::dismiss()
 {
     close();
 }

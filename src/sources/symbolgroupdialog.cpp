@@ -1,7 +1,5 @@
-#include "sources/hazirk_frm.h"
+#include "sources/symbolgroupdialog.h"
 
-#include "app/windowset.h"
-#include "composer/ana_frm.h"
 #include "platform/controls.h"
 #include "platform/simplecombobox.h"
 
@@ -15,15 +13,15 @@ struct ButtonRow
     const char *name;
     const char16_t *caption;
     QRect geometry;
-    void (Thazirk_frm::*handler)();
+    void (SymbolGroupDialog::*handler)();
 };
 
 static constexpr ButtonRow kButtons[] = {
-    {"Button1", u"Grubu başlat", {8, 176, 73, 25}, &Thazirk_frm::Button1Click},
-    {"Button2", u"Grubu bitir", {88, 176, 73, 25}, &Thazirk_frm::Button2Click},
-    {"Button3", u"Ekle", {224, 240, 73, 25}, &Thazirk_frm::Button3Click},
-    {"Button4", u"Temizle", {168, 176, 73, 25}, &Thazirk_frm::Button4Click},
-    {"Button5", u"Kapat", {144, 240, 73, 25}, &Thazirk_frm::Button5Click},
+    { "openGroupButton", u"Grubu başlat", { 8, 176, 73, 25 }, &SymbolGroupDialog::openGroup },
+    { "closeGroupButton", u"Grubu bitir", { 88, 176, 73, 25 }, &SymbolGroupDialog::closeGroup },
+    { "addButton", u"Ekle", { 224, 240, 73, 25 }, &SymbolGroupDialog::addToNickname },
+    { "clearButton", u"Temizle", { 168, 176, 73, 25 }, &SymbolGroupDialog::clearWorkingText },
+    { "closeButton", u"Kapat", { 144, 240, 73, 25 }, &SymbolGroupDialog::dismiss },
 };
 
 struct SymbolGroup
@@ -70,15 +68,15 @@ struct MirrorPair
 
 // The whole exchange table: every other character keeps its identity.
 static constexpr MirrorPair kMirrorPairs[] = {
-    {u'(', u')'},
-    {u')', u'('},
-    {u'k', u'm'},
-    {u'm', u'k'},
-    {u'\u2030', u'\u2039'}, // per mille sign and single left-pointing angle quotation mark
-    {u'\u2039', u'\u2030'},
+    { u'(', u')' },
+    { u')', u'(' },
+    { u'k', u'm' },
+    { u'm', u'k' },
+    { u'\u2030', u'\u2039' }, // per mille sign and single left-pointing angle quotation mark
+    { u'\u2039', u'\u2030' },
 };
 
-QChar MirrorChar(QChar c)
+QChar mirrorChar(QChar c)
 {
     for (const MirrorPair &pair : kMirrorPairs) {
         if (c == QChar(pair.from))
@@ -92,7 +90,7 @@ constexpr QChar kJoin = u' ';
 
 } // namespace
 
-QString MirrorGroup(const QString &group)
+QString mirrorGroup(const QString &group)
 {
     // Reversed by code points: a surrogate pair is copied whole, in its own order. A lone
     // surrogate is kept as it is, so nothing the user typed is lost.
@@ -106,64 +104,67 @@ QString MirrorGroup(const QString &group)
             result.append(last);
             i -= 2;
         } else {
-            result.append(MirrorChar(last));
+            result.append(mirrorChar(last));
             --i;
         }
     }
     return result;
 }
 
-Thazirk_frm::Thazirk_frm(QWidget *parent) : Form(parent)
+SymbolGroupDialog::SymbolGroupDialog(QWidget *parent) : Form(parent)
 {
-    setObjectName(QStringLiteral("hazirk_frm"));
-    SetupFrame(QStringLiteral("Hazır karakter grupları"), {305, 273}, {590, 117}, Border::Dialog);
+    setObjectName(QStringLiteral("symbolGroupDialog"));
+    setupFrame(
+        QStringLiteral("Hazır karakter grupları"), { 305, 273 }, { 590, 117 }, Border::Dialog);
 
-    combobox1 = new SimpleComboBox(this);
-    combobox1->setObjectName(QStringLiteral("combobox1"));
-    combobox1->setGeometry(8, 8, 289, 161);
+    m_groupList = new SimpleComboBox(this);
+    m_groupList->setObjectName(QStringLiteral("groupList"));
+    m_groupList->setGeometry(8, 8, 289, 161);
     for (const SymbolGroup &group : kSymbolGroups)
-        combobox1->AddItem(QString::fromUtf16(group.text));
+        m_groupList->addItem(QString::fromUtf16(group.text));
 
-    QPushButton **members[] = {&Button1, &Button2, &Button3, &Button4, &Button5};
+    QPushButton **members[]
+        = { &m_openGroupButton, &m_closeGroupButton, &m_addButton, &m_clearButton, &m_closeButton };
     for (size_t i = 0; i < std::size(kButtons); ++i) {
         const ButtonRow &row = kButtons[i];
-        auto *button = NewButton(this, row.name, QString::fromUtf16(row.caption), row.geometry);
+        auto *button = newButton(this, row.name, QString::fromUtf16(row.caption), row.geometry);
         connect(button, &QPushButton::clicked, this, row.handler);
         *members[i] = button;
     }
 
-    edit1 = NewEdit(this, "edit1", {8, 208, 289, 21});
+    m_workingEdit = newEdit(this, "workingText", { 8, 208, 289, 21 });
 
     // The working text follows "Grubu başlat"; "Ekle" comes before "Kapat" though it stands
     // to its right.
-    QWidget *const tabOrder[] = {combobox1, Button1, edit1, Button2, Button4, Button3, Button5};
+    QWidget *const tabOrder[] = { m_groupList, m_openGroupButton, m_workingEdit, m_closeGroupButton,
+        m_clearButton, m_addButton, m_closeButton };
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    combobox1->setFocus();
+    m_groupList->setFocus();
 }
 
-void Thazirk_frm::Button1Click()
+void SymbolGroupDialog::openGroup()
 {
-    edit1->setText(combobox1->Text() + kJoin + edit1->text());
+    m_workingEdit->setText(m_groupList->text() + kJoin + m_workingEdit->text());
 }
 
-void Thazirk_frm::Button2Click()
+void SymbolGroupDialog::closeGroup()
 {
-    edit1->setText(edit1->text() + kJoin + MirrorGroup(combobox1->Text()));
+    m_workingEdit->setText(m_workingEdit->text() + kJoin + mirrorGroup(m_groupList->text()));
 }
 
-void Thazirk_frm::Button3Click()
+void SymbolGroupDialog::addToNickname()
 {
-    ana_frm->AppendToNick(edit1->text());
+    emit textChosen(m_workingEdit->text());
     close();
 }
 
-void Thazirk_frm::Button4Click()
+void SymbolGroupDialog::clearWorkingText()
 {
-    edit1->setText(QString());
+    m_workingEdit->setText(QString());
 }
 
-void Thazirk_frm::Button5Click()
+void SymbolGroupDialog::dismiss()
 {
     close();
 }

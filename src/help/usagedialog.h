@@ -6,15 +6,15 @@ class QPlainTextEdit;
 class ToolBarButton;
 
 // The usage window: a short fixed help text on using the composed nicknames.
-class Tkullanim_frm : public Form
+class UsageDialog : public Form
 {
     Q_OBJECT
 public:
-    explicit Tkullanim_frm(QWidget *parent = nullptr);
+    explicit UsageDialog(QWidget *parent = nullptr);
 
-    void SpeedButton1Click();
+    void dismiss();
 
 private:
-    QPlainTextEdit *Memo1;
-    ToolBarButton *SpeedButton1;
+    QPlainTextEdit *m_usageText;
+    ToolBarButton *m_okButton;
 };

@@ -1,9 +1,9 @@
 #include "modal.h"
 #include "testmain.h"
-#include "tst_anlam_server.h"
+#include "downloadserver.h"
 
-#include "help/anlam_frm.h"
-#include "help/guncelle_frm.h"
+#include "help/addondownloaddialog.h"
+#include "help/updatedialog.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -37,16 +37,16 @@ const QString kQuestion = QStringLiteral("Dosya inene kadar program kendini kili
 const QString kRunQuestion
     = QStringLiteral("İndirme işlemi başarılı. Dosyayı çalıştırmak ister misiniz?");
 const QString kFailed = QStringLiteral("İndirme işlemi sırasında bir sorun oluştu!");
-const QString kSave = QStringLiteral("SaveDialog1");
+const QString kSave = QStringLiteral("saveDialog");
 const QByteArray kPath = "/dosyalar/xox.zip";
 const QByteArray kOldContents = "the file that was here before";
 
-template<typename T = QWidget> T *Control(const char *name)
+template<typename T = QWidget> T *control(const char *name)
 {
-    return anlam_frm->findChild<T *>(QString::fromLatin1(name));
+    return addonDownloadDialog()->findChild<T *>(QString::fromLatin1(name));
 }
 
-QByteArray Payload(qsizetype size)
+QByteArray payload(qsizetype size)
 {
     QByteArray bytes(size, '\0');
     QRandomGenerator generator(42);
@@ -55,13 +55,13 @@ QByteArray Payload(qsizetype size)
     return bytes;
 }
 
-QByteArray ReadFile(const QString &path)
+QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-void WriteFile(const QString &path, const QByteArray &contents)
+void writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -79,10 +79,10 @@ public:
     BoxScript()
     {
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
     }
 
-    void Run(const QStringList &answers)
+    void run(const QStringList &answers)
     {
         m_answers = answers;
         m_seen.clear();
@@ -91,15 +91,15 @@ public:
         m_handled = nullptr;
         m_timer.start();
     }
-    void Stop() { m_timer.stop(); }
+    void stop() { m_timer.stop(); }
 
-    QStringList Seen() const { return m_seen; }
-    QStringList ProgressTexts() const { return m_progress; }
+    QStringList seen() const { return m_seen; }
+    QStringList progressTexts() const { return m_progress; }
     // The folder and the name field of the save dialog as it opened, once per opening.
-    QStringList Offered() const { return m_offered; }
+    QStringList offered() const { return m_offered; }
 
 private:
-    void Tick()
+    void tick()
     {
         if (m_handled && !m_handled->isVisible())
             m_handled = nullptr;
@@ -115,19 +115,19 @@ private:
         m_handled = modal;
         const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
         if (auto *dialog = qobject_cast<QFileDialog *>(modal))
-            AnswerSaveDialog(dialog, answer);
+            answerSaveDialog(dialog, answer);
         else
-            AnswerMessageBox(modal, answer);
+            answerMessageBox(modal, answer);
     }
 
-    void AnswerMessageBox(QWidget *box, const QString &answer)
+    void answerMessageBox(QWidget *box, const QString &answer)
     {
         const auto *text = box->findChild<QLabel *>(QStringLiteral("text"));
         m_seen << (text ? text->text() : box->objectName());
         QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
-        if (QAbstractButton *button = FindButton(box, answer)
-                ? FindButton(box, answer)
-                : FindButton(box, QLatin1Char('&') + answer))
+        if (QAbstractButton *button = findButton(box, answer)
+                ? findButton(box, answer)
+                : findButton(box, QLatin1Char('&') + answer))
             button->click();
         else if (answer == QLatin1String("Enter"))
             QTest::keyClick(focus, Qt::Key_Return);
@@ -137,7 +137,7 @@ private:
             box->close();
     }
 
-    void AnswerSaveDialog(QFileDialog *dialog, const QString &answer)
+    void answerSaveDialog(QFileDialog *dialog, const QString &answer)
     {
         m_seen << dialog->objectName();
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -173,41 +173,41 @@ public:
     QList<QUrl> opened;
 
 public slots:
-    void Open(const QUrl &url) { opened << url; }
+    void open(const QUrl &url) { opened << url; }
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(CannedResponse)
 
-class TestAnlam : public QObject
+class TestAddonDownload : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        m_windows = std::make_unique<WindowSet>();
-        QUrl download = SiteAddress();
+        m_windows = std::make_unique<TestWindows>();
+        QUrl download = siteAddress();
         download.setPath(QStringLiteral("/dosyalar/xox.zip"));
-        QCOMPARE(anlam_frm->DownloadAddress(), download.toString());
-        anlam_frm->SetSilenceLimit(300ms);
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "Open");
+        QCOMPARE(addonDownloadDialog()->downloadAddress(), download.toString());
+        addonDownloadDialog()->setSilenceLimit(300ms);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
     }
     void init()
     {
-        anlam_frm->SetDownloadAddress(m_server.Url(QString::fromLatin1(kPath)));
-        anlam_frm->show();
-        anlam_frm->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(anlam_frm));
+        addonDownloadDialog()->setDownloadAddress(m_server.urlFor(QString::fromLatin1(kPath)));
+        addonDownloadDialog()->show();
+        addonDownloadDialog()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(addonDownloadDialog()));
         QVERIFY(m_dir.isValid());
         m_opener.opened.clear();
     }
     void cleanup()
     {
-        CancelModalActions();
-        m_script.Stop();
-        m_server.Reset();
+        cancelModalActions();
+        m_script.stop();
+        m_server.reset();
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());
@@ -220,7 +220,7 @@ private slots:
 
     void frame()
     {
-        QCOMPARE(DescribeFrame(anlam_frm),
+        QCOMPARE(describeFrame(addonDownloadDialog()),
                  QStringLiteral("Nickler anlamsız görünüyor | 240,165 | 448x200 | fixed | close"));
     }
 
@@ -231,10 +231,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("Label1") << "Label1" << QRect(8, 8, 435, 112) << kExplanation << 13 << false;
-        QTest::newRow("Label2") << "Label2" << QRect(8, 168, 206, 18)
+        QTest::newRow("explanationLabel") << "explanationLabel" << QRect(8, 8, 435, 112) << kExplanation << 13 << false;
+        QTest::newRow("downloadLink") << "downloadLink" << QRect(8, 168, 206, 18)
                                 << "Messenger Plus! Live'ı indir" << 15 << true;
-        QTest::newRow("Button1") << "Button1" << QRect(328, 168, 105, 25) << "Kapat" << 11 << false;
+        QTest::newRow("closeButton") << "closeButton" << QRect(328, 168, 105, 25) << "Kapat" << 11 << false;
     }
     void controls()
     {
@@ -243,7 +243,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
-        QWidget *widget = anlam_frm->findChild<QWidget *>(name);
+        QWidget *widget = addonDownloadDialog()->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), rect);
         QCOMPARE(widget->property("text").toString(), text);
@@ -255,36 +255,36 @@ private slots:
 
     void linkLooksLikeALink()
     {
-        auto *link = Control<QLabel>("Label2");
+        auto *link = control<QLabel>("downloadLink");
         QCOMPARE(link->palette().color(link->foregroundRole()), QColor(Qt::blue));
-        auto *explanation = Control<QLabel>("Label1");
+        auto *explanation = control<QLabel>("explanationLabel");
         QCOMPARE(explanation->palette().color(explanation->foregroundRole()),
             explanation->palette().color(QPalette::WindowText));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(Control<QLabel>("Label1")->wordWrap());
+        QVERIFY(control<QLabel>("explanationLabel")->wordWrap());
     }
 
     void onlyKapatTakesFocusAndNoKeyCloses()
     {
         QStringList focusable;
-        for (QWidget *widget : anlam_frm->findChildren<QWidget *>()) {
-            if (widget->window() == anlam_frm && widget->focusPolicy() != Qt::NoFocus)
+        for (QWidget *widget : addonDownloadDialog()->findChildren<QWidget *>()) {
+            if (widget->window() == addonDownloadDialog() && widget->focusPolicy() != Qt::NoFocus)
                 focusable << widget->objectName();
         }
-        QCOMPARE(focusable, QStringList { QStringLiteral("Button1") });
-        QTRY_COMPARE(QApplication::focusWidget(), Control("Button1"));
+        QCOMPARE(focusable, QStringList { QStringLiteral("closeButton") });
+        QTRY_COMPARE(QApplication::focusWidget(), control("closeButton"));
         for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
             QTest::keyClick(QApplication::focusWidget(), key);
         QTest::qWait(20);
-        QVERIFY(anlam_frm->isVisible());
-        QTest::mouseClick(Control("Button1"), Qt::LeftButton);
-        QVERIFY(!anlam_frm->isVisible());
+        QVERIFY(addonDownloadDialog()->isVisible());
+        QTest::mouseClick(control("closeButton"), Qt::LeftButton);
+        QVERIFY(!addonDownloadDialog()->isVisible());
     }
 
     void saveDialogSettings()
     {
-        QFileDialog *dialog = anlam_frm->SaveDialog();
-        QCOMPARE(dialog, Control<QFileDialog>("SaveDialog1"));
+        QFileDialog *dialog = addonDownloadDialog()->saveDialog();
+        QCOMPARE(dialog, control<QFileDialog>("saveDialog"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Messenger Plus! Live'ı indir"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("exe"));
@@ -296,15 +296,15 @@ private slots:
     // Runs first of the flows: the offered name is the bare initial one only once per run.
     void firstDownloadStoresTheOfferedNameWithExe()
     {
-        const QByteArray body = Payload(300 * 1024);
-        m_server.Serve(kPath, { 200, body });
-        Flow({ "Yes", "Keep:" + m_dir.path(), "No" });
-        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
-        QCOMPARE(m_script.Offered().value(0).section(QStringLiteral(" | "), 1),
+        const QByteArray body = payload(300 * 1024);
+        m_server.serve(kPath, { 200, body });
+        flow({ "Yes", "Keep:" + m_dir.path(), "No" });
+        QCOMPARE(m_script.seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QCOMPARE(m_script.offered().value(0).section(QStringLiteral(" | "), 1),
             QStringLiteral("MsgPlusLive-420"));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files),
             QStringList { QStringLiteral("MsgPlusLive-420.exe") });
-        QVERIFY(ReadFile(Target()) == body);
+        QVERIFY(readFile(targetPath()) == body);
         QVERIFY(m_opener.opened.isEmpty());
     }
 
@@ -320,17 +320,17 @@ private slots:
     {
         QFETCH(QString, runAnswer);
         QFETCH(bool, started);
-        const QByteArray body = Payload(1024 * 1024 + 17);
-        m_server.Serve(kPath, { 200, body, { { "Content-Type", "application/zip" } } });
-        WriteFile(Target(), kOldContents); // replaced without a question
-        Flow({ "Yes", m_dir.filePath(QStringLiteral("MsgPlusLive-420")), runAnswer });
-        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
-        QVERIFY(ReadFile(Target()) == body);
+        const QByteArray body = payload(1024 * 1024 + 17);
+        m_server.serve(kPath, { 200, body, { { "Content-Type", "application/zip" } } });
+        writeFile(targetPath(), kOldContents); // replaced without a question
+        flow({ "Yes", m_dir.filePath(QStringLiteral("MsgPlusLive-420")), runAnswer });
+        QCOMPARE(m_script.seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QVERIFY(readFile(targetPath()) == body);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files),
             QStringList { QStringLiteral("MsgPlusLive-420.exe") });
         QCOMPARE(m_opener.opened,
-            started ? QList<QUrl> { QUrl::fromLocalFile(Target()) } : QList<QUrl> {});
-        VerifyWindowUsable();
+            started ? QList<QUrl> { QUrl::fromLocalFile(targetPath()) } : QList<QUrl> {});
+        verifyWindowUsable();
     }
 
     void failures_data()
@@ -338,9 +338,9 @@ private slots:
         QTest::addColumn<CannedResponse>("response");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("folder"); // "" the test's folder, "read-only", "missing"
-        const QByteArray body = Payload(64 * 1024);
+        const QByteArray body = payload(64 * 1024);
         QTest::newRow("refused connection")
-            << CannedResponse {} << TestHttpServer::RefusingUrl() << "";
+            << CannedResponse {} << TestHttpServer::refusingUrl() << "";
         QTest::newRow("404") << CannedResponse { 404, "<h1>Not Found</h1>" } << ""
                              << "";
         QTest::newRow("500") << CannedResponse { 500, "<h1>Internal Server Error</h1>" } << ""
@@ -370,23 +370,23 @@ private slots:
         QFETCH(CannedResponse, response);
         QFETCH(QString, address);
         QFETCH(QString, folder);
-        m_server.Serve(kPath, response);
+        m_server.serve(kPath, response);
         if (!address.isEmpty())
-            anlam_frm->SetDownloadAddress(address);
-        QString target = Target();
+            addonDownloadDialog()->setDownloadAddress(address);
+        QString target = targetPath();
         if (folder == QLatin1String("missing")) {
-            WriteFile(m_dir.filePath(QStringLiteral("plain")), kOldContents);
+            writeFile(m_dir.filePath(QStringLiteral("plain")), kOldContents);
             target = m_dir.filePath(QStringLiteral("plain/MsgPlusLive-420.exe"));
         } else {
-            WriteFile(target, kOldContents);
+            writeFile(target, kOldContents);
         }
         if (folder == QLatin1String("read-only")) {
             if (geteuid() == 0)
                 QSKIP("file modes do not bind the superuser");
             QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         }
-        const qint64 took = Flow({ "Yes", target, "OK" });
-        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kFailed }));
+        const qint64 took = flow({ "Yes", target, "OK" });
+        QCOMPARE(m_script.seen(), QStringList({ kQuestion, kSave, kFailed }));
         QVERIFY2(took < 5000, qPrintable(QString::number(took)));
         const QString kept = folder == QLatin1String("missing")
             ? QStringLiteral("plain")
@@ -394,9 +394,9 @@ private slots:
         QCOMPARE(QDir(m_dir.path())
                      .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { kept });
-        QVERIFY(ReadFile(m_dir.filePath(kept)) == kOldContents);
+        QVERIFY(readFile(m_dir.filePath(kept)) == kOldContents);
         QVERIFY(m_opener.opened.isEmpty());
-        VerifyWindowUsable();
+        verifyWindowUsable();
     }
 
     void nothingIsWrittenWithoutAYesAndAConfirmedName_data()
@@ -415,42 +415,42 @@ private slots:
     {
         QFETCH(QStringList, answers);
         QFETCH(QStringList, seen);
-        m_server.Serve(kPath, { 200, "installer" });
+        m_server.serve(kPath, { 200, "installer" });
         const QString workingDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path()); // where a bare name would land
-        Flow(answers);
+        flow(answers);
         QDir::setCurrent(workingDir);
-        QCOMPARE(m_script.Seen(), seen);
-        QVERIFY(m_server.RequestedPaths().isEmpty());
+        QCOMPARE(m_script.seen(), seen);
+        QVERIFY(m_server.requestedPaths().isEmpty());
         QVERIFY(QDir(m_dir.path()).isEmpty());
-        VerifyWindowUsable();
+        verifyWindowUsable();
     }
 
     void secondDownloadOffersThePathConfirmedFirst()
     {
-        m_server.Serve(kPath, { 200, "first" });
+        m_server.serve(kPath, { 200, "first" });
         const QString first = m_dir.filePath(QStringLiteral("eklenti"));
-        Flow({ "Yes", first, "No" });
-        QVERIFY(ReadFile(first + QStringLiteral(".exe")) == "first");
-        anlam_frm->close(); // closing and reopening keeps it
-        anlam_frm->show();
-        m_server.Serve(kPath, { 200, "second" });
-        Flow({ "Yes", "Keep:" + m_dir.path(), "No" });
+        flow({ "Yes", first, "No" });
+        QVERIFY(readFile(first + QStringLiteral(".exe")) == "first");
+        addonDownloadDialog()->close(); // closing and reopening keeps it
+        addonDownloadDialog()->show();
+        m_server.serve(kPath, { 200, "second" });
+        flow({ "Yes", "Keep:" + m_dir.path(), "No" });
         QCOMPARE(
-            m_script.Offered(), QStringList { m_dir.path() + QStringLiteral(" | eklenti.exe") });
-        QVERIFY(ReadFile(first + QStringLiteral(".exe")) == "second");
+            m_script.offered(), QStringList { m_dir.path() + QStringLiteral(" | eklenti.exe") });
+        QVERIFY(readFile(first + QStringLiteral(".exe")) == "second");
     }
 
     void redirectIsFollowed()
     {
-        m_server.Serve(kPath, { 301, "moved", { { "Location", "/yeni/xox.zip" } } });
-        m_server.Serve("/yeni/xox.zip",
-            { 302, "moved again", { { "Location", m_server.Url("/son/xox.zip").toLatin1() } } });
-        m_server.Serve("/son/xox.zip", { 200, "the installer" });
-        Flow({ "Yes", Target(), "No" });
-        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
-        QVERIFY(ReadFile(Target()) == "the installer");
-        QCOMPARE(m_server.RequestedPaths(),
+        m_server.serve(kPath, { 301, "moved", { { "Location", "/yeni/xox.zip" } } });
+        m_server.serve("/yeni/xox.zip",
+            { 302, "moved again", { { "Location", m_server.urlFor("/son/xox.zip").toLatin1() } } });
+        m_server.serve("/son/xox.zip", { 200, "the installer" });
+        flow({ "Yes", targetPath(), "No" });
+        QCOMPARE(m_script.seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QVERIFY(readFile(targetPath()) == "the installer");
+        QCOMPARE(m_server.requestedPaths(),
             QList<QByteArray>({ kPath, "/yeni/xox.zip", "/son/xox.zip" }));
     }
 
@@ -463,15 +463,15 @@ private slots:
     void progressShowsBytesAndShare()
     {
         QFETCH(bool, sizeKnown);
-        CannedResponse slow { 200, Payload(4000) };
+        CannedResponse slow { 200, payload(4000) };
         slow.chunkSize = 1000;
         slow.chunkDelayMs = 120;
         slow.sendsLength = sizeKnown;
-        m_server.Serve(kPath, slow);
-        Flow({ "Yes", Target(), "No" });
-        QCOMPARE(m_script.Seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
-        QVERIFY(ReadFile(Target()) == slow.body);
-        const QStringList progress = m_script.ProgressTexts();
+        m_server.serve(kPath, slow);
+        flow({ "Yes", targetPath(), "No" });
+        QCOMPARE(m_script.seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
+        QVERIFY(readFile(targetPath()) == slow.body);
+        const QStringList progress = m_script.progressTexts();
         QVERIFY2(progress.size() >= 3, qPrintable(progress.join(QLatin1Char('/'))));
         if (sizeKnown) {
             QVERIFY(progress.contains(
@@ -487,27 +487,27 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("only the offscreen platform is sure to have no handler for files");
-        m_server.Serve(kPath, { 200, "installer" });
+        m_server.serve(kPath, { 200, "installer" });
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        Flow({ "Yes", Target(), "Yes", "OK" });
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "Open");
-        QCOMPARE(m_script.Seen().size(), 4);
+        flow({ "Yes", targetPath(), "Yes", "OK" });
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
+        QCOMPARE(m_script.seen().size(), 4);
         QVERIFY(
-            m_script.Seen().last().startsWith(QStringLiteral("İndirilen dosya çalıştırılamadı.")));
-        QVERIFY(m_script.Seen().last().contains(Target()));
-        QVERIFY(ReadFile(Target()) == "installer");
+            m_script.seen().last().startsWith(QStringLiteral("İndirilen dosya çalıştırılamadı.")));
+        QVERIFY(m_script.seen().last().contains(targetPath()));
+        QVERIFY(readFile(targetPath()) == "installer");
     }
 
     void downloadToFileNeverThrows()
     {
-        QVERIFY(!DownloadToFile(QStringLiteral("http://127.0.0.1:1/x"), QString()));
-        QVERIFY(!DownloadToFile(
+        QVERIFY(!downloadToFile(QStringLiteral("http://127.0.0.1:1/x"), QString()));
+        QVERIFY(!downloadToFile(
             QStringLiteral("not a url at all"), m_dir.filePath(QStringLiteral("x"))));
         QVERIFY(QDir(m_dir.path()).isEmpty());
     }
 
 private:
-    QString Target(const QString &name = QStringLiteral("MsgPlusLive-420.exe")) const
+    QString targetPath(const QString &name = QStringLiteral("MsgPlusLive-420.exe")) const
     {
         return m_dir.filePath(
             name.endsWith(QLatin1String(".exe")) ? name : name + QStringLiteral(".exe"));
@@ -515,36 +515,36 @@ private:
 
     // Clicks the link and lets the script answer every box the flow shows. Returns how long
     // the flow took; a download that never gives up is cut off by dropping its connection.
-    qint64 Flow(const QStringList &answers)
+    qint64 flow(const QStringList &answers)
     {
         QTimer watchdog;
         watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [this] { m_server.Reset(); });
+        connect(&watchdog, &QTimer::timeout, [this] { m_server.reset(); });
         watchdog.start(10s);
         QElapsedTimer clock;
         clock.start();
-        m_script.Run(answers);
-        QTest::mouseClick(Control("Label2"), Qt::LeftButton);
-        m_script.Stop();
+        m_script.run(answers);
+        QTest::mouseClick(control("downloadLink"), Qt::LeftButton);
+        m_script.stop();
         return clock.elapsed();
     }
 
-    void VerifyWindowUsable()
+    void verifyWindowUsable()
     {
-        QVERIFY(anlam_frm->isVisible());
-        QVERIFY(anlam_frm->isEnabled());
+        QVERIFY(addonDownloadDialog()->isVisible());
+        QVERIFY(addonDownloadDialog()->isEnabled());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(!anlam_frm->findChild<QWidget *>(QStringLiteral("DownloadProgress")));
-        const QWidget *saveDialog = Control("SaveDialog1");
+        QVERIFY(!addonDownloadDialog()->findChild<QWidget *>(QStringLiteral("DownloadProgress")));
+        const QWidget *saveDialog = control("saveDialog");
         QVERIFY(!saveDialog || !saveDialog->isVisible());
     }
 
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<TestWindows> m_windows;
     TestHttpServer m_server;
     BoxScript m_script;
     FileOpener m_opener;
     QTemporaryDir m_dir;
 };
 
-QUORVEL_TEST_MAIN(TestAnlam)
-#include "tst_anlam.moc"
+QUORVEL_TEST_MAIN(TestAddonDownload)
+#include "tst_addondownload.moc"

@@ -1,8 +1,8 @@
 #include "modal.h"
 #include "testmain.h"
 
-#include "composer/ana_frm.h"
-#include "sources/gsozler_frm.h"
+#include "composer/composerwindow.h"
+#include "sources/sayingsdialog.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -18,21 +18,21 @@ namespace {
 
 const QString kMarker = QStringLiteral("» ");
 
-QLineEdit *Nick()
+QLineEdit *nickField()
 {
-    return ana_frm->findChild<QLineEdit *>(QStringLiteral("nick"));
+    return composer()->findChild<QLineEdit *>(QStringLiteral("nickEdit"));
 }
 
-QPlainTextEdit *Memo()
+QPlainTextEdit *memoField()
 {
-    return gsozler_frm->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    return sayingsDialog()->findChild<QPlainTextEdit *>(QStringLiteral("sayingsText"));
 }
 
 // Runs `body` in the dialog opened from the composer, closing it afterwards if still open;
 // the body may close it itself.
-void InDialog(const std::function<void(QWidget *dialog)> &body)
+void inDialog(const std::function<void(QWidget *dialog)> &body)
 {
-    InToolDialog("Button13", "gsozler_frm", body);
+    inToolDialog("sayingsButton", "sayingsDialog", body);
 }
 
 struct Saying
@@ -43,7 +43,7 @@ struct Saying
 
 // Sayings are runs of non-empty lines; `separatorsOk` tells whether every run is parted from
 // the next by exactly one empty line, with none before the first or after the last.
-QList<Saying> SplitSayings(const QStringList &lines, bool *separatorsOk)
+QList<Saying> splitSayings(const QStringList &lines, bool *separatorsOk)
 {
     QList<Saying> sayings;
     *separatorsOk = true;
@@ -65,7 +65,7 @@ QList<Saying> SplitSayings(const QStringList &lines, bool *separatorsOk)
     return sayings;
 }
 
-bool IsAllowed(QChar c)
+bool isAllowed(QChar c)
 {
     static const QString kTurkish = QStringLiteral("ıİşŞğĞçÇöÖüÜ»");
     return (c.unicode() >= 0x20 && c.unicode() < 0x7f) || kTurkish.contains(c);
@@ -73,37 +73,37 @@ bool IsAllowed(QChar c)
 
 } // namespace
 
-class TestGsozler : public QObject
+class TestSayings : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        m_windows = std::make_unique<WindowSet>();
-        ana_frm->show();
-        QVERIFY(QTest::qWaitForWindowActive(ana_frm));
+        m_windows = std::make_unique<TestWindows>();
+        composer()->show();
+        QVERIFY(QTest::qWaitForWindowActive(composer()));
         // The text as the dialog shows it, before any test edits it.
-        m_shown = Memo()->toPlainText();
+        m_shown = memoField()->toPlainText();
         m_lines = m_shown.split(QChar(u'\n'));
     }
     void init()
     {
-        QVERIFY(ShowComposer());
-        Nick()->setText(QStringLiteral("nick"));
+        QVERIFY(showComposer());
+        nickField()->setText(QStringLiteral("nickEdit"));
     }
-    void cleanup() { CancelModalActions(); }
+    void cleanup() { cancelModalActions(); }
     void cleanupTestCase() { m_windows.reset(); }
 
     void frame()
     {
-        QCOMPARE(DescribeFrame(gsozler_frm), QStringLiteral("Güzel Sözler | 614,114 | 319x446 | fixed | close"));
-        QPlainTextEdit *memo = Memo();
+        QCOMPARE(describeFrame(sayingsDialog()), QStringLiteral("Güzel Sözler | 614,114 | 319x446 | fixed | close"));
+        QPlainTextEdit *memo = memoField();
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        auto *button = gsozler_frm->findChild<QPushButton *>(QStringLiteral("Button1"));
+        auto *button = sayingsDialog()->findChild<QPushButton *>(QStringLiteral("closeButton"));
         QVERIFY(!button->autoDefault() && !button->isDefault());
     }
 
@@ -112,17 +112,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Memo1") << "Memo1" << QRect(8, 8, 305, 401) << "";
-        QTest::newRow("Button1") << "Button1" << QRect(232, 416, 75, 25) << "Kapat";
+        QTest::newRow("sayingsText") << "sayingsText" << QRect(8, 8, 305, 401) << "";
+        QTest::newRow("closeButton") << "closeButton" << QRect(232, 416, 75, 25) << "Kapat";
     }
     void geometry()
     {
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QFETCH(QString, caption);
-        QWidget *widget = gsozler_frm->findChild<QWidget *>(name);
+        QWidget *widget = sayingsDialog()->findChild<QWidget *>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), gsozler_frm);
+        QCOMPARE(widget->parentWidget(), sayingsDialog());
         QCOMPARE(widget->geometry(), rect);
         if (auto *button = qobject_cast<QPushButton *>(widget))
             QCOMPARE(button->text(), caption);
@@ -140,7 +140,7 @@ private slots:
     {
         QCOMPARE(m_lines.size(), 534);
         bool separatorsOk = false;
-        const QList<Saying> sayings = SplitSayings(m_lines, &separatorsOk);
+        const QList<Saying> sayings = splitSayings(m_lines, &separatorsOk);
         QVERIFY2(separatorsOk, "an empty line before the first, after the last or next to another");
         QCOMPARE(sayings.size(), 132);
         QCOMPARE(m_lines.count(QString()), 131);
@@ -171,7 +171,7 @@ private slots:
             QVERIFY2(line.size() <= 63, where);
             QVERIFY2(!line.contains(QChar(u'\t')), where);
             for (QChar c : line)
-                QVERIFY2(IsAllowed(c), where + ": U+" + QByteArray::number(c.unicode(), 16));
+                QVERIFY2(isAllowed(c), where + ": U+" + QByteArray::number(c.unicode(), 16));
             if (line.endsWith(QChar(u' ')))
                 ++withTrailingSpace;
         }
@@ -184,15 +184,15 @@ private slots:
     void fieldHasTheFocusOnOpening()
     {
         QStringList focus;
-        InDialog([&](QWidget *dialog) {
-            focus << FocusName();
+        inDialog([&](QWidget *dialog) {
+            focus << focusName();
             // Leave with the keyboard on "Kapat", as a mouse click on it does.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            focus << FocusName();
+            focus << focusName();
             QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, QPoint(269, 428));
         });
-        InDialog([&](QWidget *) { focus << FocusName(); });
-        QCOMPARE(focus, QStringList({"Memo1", "Button1", "Memo1"}));
+        inDialog([&](QWidget *) { focus << focusName(); });
+        QCOMPARE(focus, QStringList({"sayingsText", "closeButton", "sayingsText"}));
     }
 
     void editsStayUntilTheProgramEnds_data()
@@ -204,13 +204,13 @@ private slots:
     void editsStayUntilTheProgramEnds()
     {
         QFETCH(bool, byButton);
-        const QString before = Memo()->toPlainText();
+        const QString before = memoField()->toPlainText();
         bool stayedOpen = false;
-        InDialog([&](QWidget *dialog) {
+        inDialog([&](QWidget *dialog) {
             QWidget *memo = QApplication::focusWidget();
             QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
             QTest::keyClick(memo, Qt::Key_Delete); // the first letter goes
-            TypeText(memo, QStringLiteral("Gül "));
+            typeText(memo, QStringLiteral("Gül "));
             QTest::keyClick(memo, Qt::Key_Return);
             // Escape and Enter close nothing.
             QTest::keyClick(memo, Qt::Key_Escape);
@@ -224,20 +224,20 @@ private slots:
                 dialog->close();
         });
         QVERIFY(stayedOpen);
-        QVERIFY(!gsozler_frm->isVisible());
-        QCOMPARE(Nick()->text(), QStringLiteral("nick"));
+        QVERIFY(!sayingsDialog()->isVisible());
+        QCOMPARE(nickField()->text(), QStringLiteral("nickEdit"));
         const QString expected = QStringLiteral("Gül \n") + before.mid(1);
         QString atReopening;
-        InDialog([&](QWidget *) { atReopening = Memo()->toPlainText(); });
+        inDialog([&](QWidget *) { atReopening = memoField()->toPlainText(); });
         QCOMPARE(atReopening, expected);
-        QCOMPARE(Nick()->text(), QStringLiteral("nick"));
+        QCOMPARE(nickField()->text(), QStringLiteral("nickEdit"));
     }
 
 private:
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<TestWindows> m_windows;
     QString m_shown;
     QStringList m_lines;
 };
 
-QUORVEL_TEST_MAIN(TestGsozler)
-#include "tst_gsozler.moc"
+QUORVEL_TEST_MAIN(TestSayings)
+#include "tst_sayings.moc"

@@ -1,9 +1,9 @@
 #include "modal.h"
 #include "testmain.h"
 
-#include "composer/ana_frm.h"
+#include "composer/composerwindow.h"
 #include "platform/simplecombobox.h"
-#include "sources/hazirk_frm.h"
+#include "sources/symbolgroupdialog.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,42 +15,42 @@
 
 namespace {
 
-QLineEdit *Nick()
+QLineEdit *nickField()
 {
-    return ana_frm->findChild<QLineEdit *>(QStringLiteral("nick"));
+    return composer()->findChild<QLineEdit *>(QStringLiteral("nickEdit"));
 }
 
-SimpleComboBox *Combo()
+SimpleComboBox *comboBox()
 {
-    return hazirk_frm->findChild<SimpleComboBox *>(QStringLiteral("combobox1"));
+    return symbolGroupDialog()->findChild<SimpleComboBox *>(QStringLiteral("groupList"));
 }
 
-QLineEdit *Working()
+QLineEdit *workingEdit()
 {
-    return hazirk_frm->findChild<QLineEdit *>(QStringLiteral("edit1"));
+    return symbolGroupDialog()->findChild<QLineEdit *>(QStringLiteral("workingText"));
 }
 
-QPushButton *Button(const char *name)
+QPushButton *buttonNamed(const char *name)
 {
-    return hazirk_frm->findChild<QPushButton *>(QString::fromLatin1(name));
+    return symbolGroupDialog()->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-void Click(QWidget *widget)
+void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 // Entries are numbered from 1, as the list reads.
-void ClickEntry(int entry)
+void clickEntry(int entry)
 {
-    QListWidget *list = Combo()->List();
+    QListWidget *list = comboBox()->list();
     QListWidgetItem *item = list->item(entry - 1);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 // Types as a keyboard or an input method would: one key event per code point.
-void Retype(QLineEdit *edit, const QString &text)
+void retype(QLineEdit *edit, const QString &text)
 {
     edit->clear();
     for (char32_t codePoint : text.toUcs4())
@@ -59,21 +59,21 @@ void Retype(QLineEdit *edit, const QString &text)
 }
 
 // Runs `steps` in the dialog opened from the composer; true when the steps closed it.
-bool InDialog(const std::function<void()> &steps)
+bool inDialog(const std::function<void()> &steps)
 {
-    return InToolDialog("Button14", "hazirk_frm", [steps](QWidget *) { steps(); });
+    return inToolDialog("symbolGroupsButton", "symbolGroupDialog", [steps](QWidget *) { steps(); });
 }
 
 // One step of a flow: "S" or "E" (Grubu başlat / Grubu bitir) followed by the group, which
 // is "#n" to click entry n of the list or else a text typed into the combo box.
-void RunStep(const QString &step)
+void runStep(const QString &step)
 {
     const QString group = step.mid(1);
     if (group.startsWith(u'#'))
-        ClickEntry(group.mid(1).toInt());
+        clickEntry(group.mid(1).toInt());
     else
-        Retype(Combo()->Edit(), group);
-    Click(Button(step.startsWith(u'S') ? "Button1" : "Button2"));
+        retype(comboBox()->edit(), group);
+    click(buttonNamed(step.startsWith(u'S') ? "openGroupButton" : "closeGroupButton"));
 }
 
 // Exactly these UTF-16 units, unpaired surrogates included.
@@ -82,7 +82,7 @@ QString Units(std::initializer_list<char16_t> units)
     return QString(reinterpret_cast<const QChar *>(std::data(units)), qsizetype(units.size()));
 }
 
-QString RandomText(QRandomGenerator &random)
+QString randomText(QRandomGenerator &random)
 {
     QList<char32_t> codePoints;
     const int length = random.bounded(0, 12);
@@ -101,37 +101,37 @@ QString RandomText(QRandomGenerator &random)
 
 } // namespace
 
-class TestHazirk : public QObject
+class TestSymbolGroups : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        m_windows = std::make_unique<WindowSet>();
-        ana_frm->show();
+        m_windows = std::make_unique<TestWindows>();
+        composer()->show();
     }
     void init()
     {
-        QVERIFY(ShowComposer());
-        Nick()->clear();
+        QVERIFY(showComposer());
+        nickField()->clear();
     }
-    void cleanup() { CancelModalActions(); }
+    void cleanup() { cancelModalActions(); }
     void cleanupTestCase() { m_windows.reset(); }
 
     void startsEmptyWithNothingSelected()
     {
-        QCOMPARE(Combo()->Text(), QString());
-        QCOMPARE(Working()->text(), QString());
-        QCOMPARE(Combo()->List()->currentRow(), -1);
-        QVERIFY(Combo()->List()->selectedItems().isEmpty());
+        QCOMPARE(comboBox()->text(), QString());
+        QCOMPARE(workingEdit()->text(), QString());
+        QCOMPARE(comboBox()->list()->currentRow(), -1);
+        QVERIFY(comboBox()->list()->selectedItems().isEmpty());
     }
 
     void frame()
     {
-        QCOMPARE(DescribeFrame(hazirk_frm), QStringLiteral("Hazır karakter grupları | 590,117 | 305x273 | fixed | close"));
-        QCOMPARE(Combo()->Edit()->maxLength(), std::numeric_limits<int>::max());
-        QCOMPARE(Working()->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(describeFrame(symbolGroupDialog()), QStringLiteral("Hazır karakter grupları | 590,117 | 305x273 | fixed | close"));
+        QCOMPARE(comboBox()->edit()->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(workingEdit()->maxLength(), std::numeric_limits<int>::max());
     }
 
     void geometry_data()
@@ -139,22 +139,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("combobox1") << "combobox1" << QRect(8, 8, 289, 161) << "";
-        QTest::newRow("Button1") << "Button1" << QRect(8, 176, 73, 25) << "Grubu başlat";
-        QTest::newRow("edit1") << "edit1" << QRect(8, 208, 289, 21) << "";
-        QTest::newRow("Button2") << "Button2" << QRect(88, 176, 73, 25) << "Grubu bitir";
-        QTest::newRow("Button4") << "Button4" << QRect(168, 176, 73, 25) << "Temizle";
-        QTest::newRow("Button3") << "Button3" << QRect(224, 240, 73, 25) << "Ekle";
-        QTest::newRow("Button5") << "Button5" << QRect(144, 240, 73, 25) << "Kapat";
+        QTest::newRow("groupList") << "groupList" << QRect(8, 8, 289, 161) << "";
+        QTest::newRow("openGroupButton") << "openGroupButton" << QRect(8, 176, 73, 25) << "Grubu başlat";
+        QTest::newRow("workingText") << "workingText" << QRect(8, 208, 289, 21) << "";
+        QTest::newRow("closeGroupButton") << "closeGroupButton" << QRect(88, 176, 73, 25) << "Grubu bitir";
+        QTest::newRow("clearButton") << "clearButton" << QRect(168, 176, 73, 25) << "Temizle";
+        QTest::newRow("addButton") << "addButton" << QRect(224, 240, 73, 25) << "Ekle";
+        QTest::newRow("closeButton") << "closeButton" << QRect(144, 240, 73, 25) << "Kapat";
     }
     void geometry()
     {
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QFETCH(QString, caption);
-        QWidget *widget = hazirk_frm->findChild<QWidget *>(name);
+        QWidget *widget = symbolGroupDialog()->findChild<QWidget *>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), hazirk_frm);
+        QCOMPARE(widget->parentWidget(), symbolGroupDialog());
         QCOMPARE(widget->geometry(), rect);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(button->text(), caption);
@@ -166,9 +166,9 @@ private slots:
     void listFillsTheBoxBelowTheEdit()
     {
         QRect edit, list;
-        InDialog([&] {
-            edit = Combo()->Edit()->geometry();
-            list = Combo()->List()->geometry();
+        inDialog([&] {
+            edit = comboBox()->edit()->geometry();
+            list = comboBox()->list()->geometry();
         });
         QCOMPARE(edit, QRect(0, 0, 289, 21));
         QCOMPARE(list, QRect(0, 21, 289, 161 - 21));
@@ -176,12 +176,12 @@ private slots:
 
     void tabOrder()
     {
-        QWidget *const chain[] = {Combo()->Edit(), Button("Button1"), Working(), Button("Button2"),
-                                  Button("Button4"), Button("Button3"), Button("Button5"),
-                                  Combo()->Edit()};
+        QWidget *const chain[] = {comboBox()->edit(), buttonNamed("openGroupButton"), workingEdit(), buttonNamed("closeGroupButton"),
+                                  buttonNamed("clearButton"), buttonNamed("addButton"), buttonNamed("closeButton"),
+                                  comboBox()->edit()};
         for (size_t i = 0; i + 1 < std::size(chain); ++i) {
             QWidget *next = chain[i]->nextInFocusChain();
-            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(hazirk_frm))
+            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(symbolGroupDialog()))
                 next = next->nextInFocusChain();
             QCOMPARE(next, chain[i + 1]);
         }
@@ -221,8 +221,8 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QByteArray, utf8);
-        QCOMPARE(Combo()->List()->count(), 25);
-        QCOMPARE(Combo()->List()->item(row)->text().toUtf8(), utf8);
+        QCOMPARE(comboBox()->list()->count(), 25);
+        QCOMPARE(comboBox()->list()->item(row)->text().toUtf8(), utf8);
     }
 
     void mirror_data()
@@ -250,20 +250,20 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(QString, mirrored);
-        QCOMPARE(MirrorGroup(group), mirrored);
-        QCOMPARE(MirrorGroup(group).size(), group.size());
+        QCOMPARE(mirrorGroup(group), mirrored);
+        QCOMPARE(mirrorGroup(group).size(), group.size());
     }
 
     void mirrorTwiceGivesTheTextBack()
     {
         QStringList texts;
-        for (int row = 0; row < Combo()->List()->count(); ++row)
-            texts << Combo()->List()->item(row)->text();
+        for (int row = 0; row < comboBox()->list()->count(); ++row)
+            texts << comboBox()->list()->item(row)->text();
         QRandomGenerator random(1254);
         for (int i = 0; i < 500; ++i)
-            texts << RandomText(random);
+            texts << randomText(random);
         for (const QString &text : texts)
-            QCOMPARE(MirrorGroup(MirrorGroup(text)), text);
+            QCOMPARE(mirrorGroup(mirrorGroup(text)), text);
     }
 
     void flows_data()
@@ -288,65 +288,65 @@ private slots:
         QFETCH(QString, working);
         QFETCH(QStringList, steps);
         QFETCH(QString, expected);
-        Nick()->setText(QStringLiteral("nick"));
-        const bool closed = InDialog([&] {
-            Retype(Working(), working);
+        nickField()->setText(QStringLiteral("nickEdit"));
+        const bool closed = inDialog([&] {
+            retype(workingEdit(), working);
             for (const QString &step : steps)
-                RunStep(step);
+                runStep(step);
         });
         QVERIFY(!closed);
-        QCOMPARE(Working()->text(), expected);
-        QCOMPARE(Nick()->text(), QStringLiteral("nick"));
+        QCOMPARE(workingEdit()->text(), expected);
+        QCOMPARE(nickField()->text(), QStringLiteral("nickEdit"));
     }
 
     void completeUseAppendsAndKeepsBothTexts()
     {
         const QString framed = QStringLiteral("((¯`»._.«¦¤¦ abc ¦¤¦«._.»`¯))");
-        Nick()->setText(QStringLiteral("[b]"));
-        QVERIFY(InDialog([] {
-            Retype(Working(), QStringLiteral("abc"));
-            ClickEntry(8);
-            Click(Button("Button1"));
-            Click(Button("Button2"));
-            Click(Button("Button3"));
+        nickField()->setText(QStringLiteral("[b]"));
+        QVERIFY(inDialog([] {
+            retype(workingEdit(), QStringLiteral("abc"));
+            clickEntry(8);
+            click(buttonNamed("openGroupButton"));
+            click(buttonNamed("closeGroupButton"));
+            click(buttonNamed("addButton"));
         }));
-        QCOMPARE(Nick()->text(), QStringLiteral("[b]") + framed);
+        QCOMPARE(nickField()->text(), QStringLiteral("[b]") + framed);
         // Shown again as left; "Ekle" appends the same text a second time.
         QString group, working;
-        QVERIFY(InDialog([&] {
-            group = Combo()->Text();
-            working = Working()->text();
-            Click(Button("Button3"));
+        QVERIFY(inDialog([&] {
+            group = comboBox()->text();
+            working = workingEdit()->text();
+            click(buttonNamed("addButton"));
         }));
         QCOMPARE(group, QStringLiteral("((¯`»._.«¦¤¦"));
         QCOMPARE(working, framed);
-        QCOMPARE(Nick()->text(), QStringLiteral("[b]") + framed + framed);
+        QCOMPARE(nickField()->text(), QStringLiteral("[b]") + framed + framed);
     }
 
     void addingAnEmptyTextStillCloses()
     {
-        Nick()->setText(QStringLiteral("abc"));
-        QVERIFY(InDialog([] {
-            Working()->clear();
-            Click(Button("Button3"));
+        nickField()->setText(QStringLiteral("abc"));
+        QVERIFY(inDialog([] {
+            workingEdit()->clear();
+            click(buttonNamed("addButton"));
         }));
-        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+        QCOMPARE(nickField()->text(), QStringLiteral("abc"));
     }
 
     void clearEmptiesOnlyTheWorkingText()
     {
-        Nick()->setText(QStringLiteral("abc"));
+        nickField()->setText(QStringLiteral("abc"));
         QString group, working;
-        QVERIFY(!InDialog([&] {
-            ClickEntry(13);
-            Retype(Working(), QStringLiteral("yazı"));
-            Click(Button("Button4"));
-            group = Combo()->Text();
-            working = Working()->text();
+        QVERIFY(!inDialog([&] {
+            clickEntry(13);
+            retype(workingEdit(), QStringLiteral("yazı"));
+            click(buttonNamed("clearButton"));
+            group = comboBox()->text();
+            working = workingEdit()->text();
         }));
         QCOMPARE(working, QString());
         QCOMPARE(group, QStringLiteral("((¯`»¦«´¯))"));
-        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+        QCOMPARE(nickField()->text(), QStringLiteral("abc"));
     }
 
     void closingKeepsBothTexts_data()
@@ -358,20 +358,20 @@ private slots:
     void closingKeepsBothTexts()
     {
         QFETCH(QString, how);
-        Nick()->setText(QStringLiteral("abc"));
-        QVERIFY(InDialog([&how] {
-            Retype(Combo()->Edit(), QStringLiteral("grup 😀"));
-            Retype(Working(), QStringLiteral("yazı 😀"));
+        nickField()->setText(QStringLiteral("abc"));
+        QVERIFY(inDialog([&how] {
+            retype(comboBox()->edit(), QStringLiteral("grup 😀"));
+            retype(workingEdit(), QStringLiteral("yazı 😀"));
             if (how == QLatin1String("Kapat"))
-                Click(Button("Button5"));
+                click(buttonNamed("closeButton"));
             else
-                hazirk_frm->close();
+                symbolGroupDialog()->close();
         }));
-        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+        QCOMPARE(nickField()->text(), QStringLiteral("abc"));
         QString group, working;
-        InDialog([&] {
-            group = Combo()->Text();
-            working = Working()->text();
+        inDialog([&] {
+            group = comboBox()->text();
+            working = workingEdit()->text();
         });
         QCOMPARE(group, QStringLiteral("grup 😀"));
         QCOMPARE(working, QStringLiteral("yazı 😀"));
@@ -380,48 +380,48 @@ private slots:
     void longTextsAreNeverCut()
     {
         const QString big = QString(40000, QChar(u'ğ')) + QStringLiteral("😀");
-        QVERIFY(InDialog([&big] {
-            Combo()->SetText(big);
-            Working()->setText(big);
-            Click(Button("Button1"));
-            Click(Button("Button3"));
+        QVERIFY(inDialog([&big] {
+            comboBox()->setText(big);
+            workingEdit()->setText(big);
+            click(buttonNamed("openGroupButton"));
+            click(buttonNamed("addButton"));
         }));
-        QCOMPARE(Nick()->text(), big + u' ' + big);
+        QCOMPARE(nickField()->text(), big + u' ' + big);
     }
 
     void enterAndEscapePressNothing_data()
     {
         QTest::addColumn<QString>("focus");
-        const char *names[] = {"combobox1", "edit1", "Button1", "Button2", "Button4", "Button3", "Button5"};
+        const char *names[] = {"groupList", "workingText", "openGroupButton", "closeGroupButton", "clearButton", "addButton", "closeButton"};
         for (const char *name : names)
             QTest::newRow(name) << name;
     }
     void enterAndEscapePressNothing()
     {
         QFETCH(QString, focus);
-        Nick()->setText(QStringLiteral("abc"));
+        nickField()->setText(QStringLiteral("abc"));
         QString working;
         bool stayedOpen = false;
-        const bool closedByKeys = InDialog([&] {
-            Retype(Combo()->Edit(), QStringLiteral("("));
-            Retype(Working(), QStringLiteral("x"));
-            QWidget *target = hazirk_frm->findChild<QWidget *>(focus);
+        const bool closedByKeys = inDialog([&] {
+            retype(comboBox()->edit(), QStringLiteral("("));
+            retype(workingEdit(), QStringLiteral("x"));
+            QWidget *target = symbolGroupDialog()->findChild<QWidget *>(focus);
             target->setFocus();
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(QApplication::focusWidget(), key);
             QTest::qWait(20);
-            stayedOpen = hazirk_frm->isVisible();
-            working = Working()->text();
+            stayedOpen = symbolGroupDialog()->isVisible();
+            working = workingEdit()->text();
         });
         QVERIFY(!closedByKeys);
         QVERIFY(stayedOpen);
         QCOMPARE(working, QStringLiteral("x"));
-        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+        QCOMPARE(nickField()->text(), QStringLiteral("abc"));
     }
 
 private:
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<TestWindows> m_windows;
 };
 
-QUORVEL_TEST_MAIN(TestHazirk)
-#include "tst_hazirk.moc"
+QUORVEL_TEST_MAIN(TestSymbolGroups)
+#include "tst_symbolgroups.moc"

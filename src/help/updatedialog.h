@@ -9,22 +9,22 @@ class ToolBarButton;
 
 // The maker's web site as the browser gets it: plain HTTP, the configured host (and port)
 // alone, whatever path the configured address carries.
-QUrl SiteAddressFrom(const QString &configured);
+QUrl siteAddressFrom(const QString &configured);
 // The web site of this build.
-QUrl SiteAddress();
+QUrl siteAddress();
 
 // The update window: its link opens the maker's web site in the desktop's browser.
-class Tguncelle_frm : public Form
+class UpdateDialog : public Form
 {
     Q_OBJECT
 public:
-    explicit Tguncelle_frm(QWidget *parent = nullptr);
+    explicit UpdateDialog(QWidget *parent = nullptr);
 
-    void Label2Click();
-    void SpeedButton1Click();
+    void openWebSite();
+    void dismiss();
 
 private:
-    QLabel *Label1;
-    LinkLabel *Label2;
-    ToolBarButton *SpeedButton1;
+    QLabel *m_instructionLabel;
+    LinkLabel *m_updateLink;
+    ToolBarButton *m_okButton;
 };

@@ -1,9 +1,9 @@
 #include "modal.h"
 #include "testmain.h"
 
-#include "composer/ana_frm.h"
+#include "composer/composerwindow.h"
 #include "platform/simplecombobox.h"
-#include "sources/hazirnick_frm.h"
+#include "sources/readynicknamesdialog.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,78 +14,78 @@
 
 namespace {
 
-QLineEdit *Nick()
+QLineEdit *nickField()
 {
-    return ana_frm->findChild<QLineEdit *>(QStringLiteral("nick"));
+    return composer()->findChild<QLineEdit *>(QStringLiteral("nickEdit"));
 }
 
-SimpleComboBox *Combo()
+SimpleComboBox *comboBox()
 {
-    return hazirnick_frm->findChild<SimpleComboBox *>(QStringLiteral("ComboBox1"));
+    return readyNicknamesDialog()->findChild<SimpleComboBox *>(QStringLiteral("nicknameList"));
 }
 
-QPushButton *Button(const char *name)
+QPushButton *buttonNamed(const char *name)
 {
-    return hazirnick_frm->findChild<QPushButton *>(QString::fromLatin1(name));
+    return readyNicknamesDialog()->findChild<QPushButton *>(QString::fromLatin1(name));
 }
 
-void Click(QWidget *widget)
+void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void ClickEntry(int row)
+void clickEntry(int row)
 {
-    QListWidget *list = Combo()->List();
+    QListWidget *list = comboBox()->list();
     QListWidgetItem *item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 
-void Retype(const QString &text)
+void retype(const QString &text)
 {
-    Combo()->Edit()->clear();
-    TypeText(Combo()->Edit(), text);
+    comboBox()->edit()->clear();
+    typeText(comboBox()->edit(), text);
 }
 
 // Runs `steps` in the dialog opened from the composer; true when the steps closed it.
-bool InDialog(const std::function<void()> &steps)
+bool inDialog(const std::function<void()> &steps)
 {
-    return InToolDialog("Button11", "hazirnick_frm", [steps](QWidget *) { steps(); });
+    return inToolDialog("readyNicknamesButton", "readyNicknamesDialog", [steps](QWidget *) { steps(); });
 }
 
 } // namespace
 
-class TestHazirnick : public QObject
+class TestReadyNicknames : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        m_windows = std::make_unique<WindowSet>();
-        ana_frm->show();
+        m_windows = std::make_unique<TestWindows>();
+        composer()->show();
     }
     void init()
     {
-        QVERIFY(ShowComposer());
-        Nick()->clear();
+        QVERIFY(showComposer());
+        nickField()->clear();
     }
-    void cleanup() { CancelModalActions(); }
+    void cleanup() { cancelModalActions(); }
     void cleanupTestCase() { m_windows.reset(); }
 
     void startsEmptyWithNothingSelected()
     {
-        QCOMPARE(Combo()->Text(), QString());
-        QCOMPARE(Combo()->List()->currentRow(), -1);
-        QVERIFY(Combo()->List()->selectedItems().isEmpty());
+        QCOMPARE(comboBox()->text(), QString());
+        QCOMPARE(comboBox()->list()->currentRow(), -1);
+        QVERIFY(comboBox()->list()->selectedItems().isEmpty());
     }
 
     void frame()
     {
-        QCOMPARE(DescribeFrame(hazirnick_frm), QStringLiteral("Hazır nickler | 585,109 | 249x374 | fixed | close"));
-        QCOMPARE(Combo()->Edit()->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(describeFrame(readyNicknamesDialog()), QStringLiteral("Hazır nickler | 585,109 | 249x374 | fixed | close"));
+        QCOMPARE(comboBox()->edit()->maxLength(), std::numeric_limits<int>::max());
     }
 
     void geometry_data()
@@ -93,18 +93,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("ComboBox1") << "ComboBox1" << QRect(8, 8, 233, 345) << "";
-        QTest::newRow("Button1") << "Button1" << QRect(160, 352, 81, 17) << "Seçiliyi ekle";
-        QTest::newRow("Button2") << "Button2" << QRect(72, 352, 81, 17) << "İptal";
+        QTest::newRow("nicknameList") << "nicknameList" << QRect(8, 8, 233, 345) << "";
+        QTest::newRow("addButton") << "addButton" << QRect(160, 352, 81, 17) << "Seçiliyi ekle";
+        QTest::newRow("cancelButton") << "cancelButton" << QRect(72, 352, 81, 17) << "İptal";
     }
     void geometry()
     {
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QFETCH(QString, caption);
-        QWidget *widget = hazirnick_frm->findChild<QWidget *>(name);
+        QWidget *widget = readyNicknamesDialog()->findChild<QWidget *>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), hazirnick_frm);
+        QCOMPARE(widget->parentWidget(), readyNicknamesDialog());
         QCOMPARE(widget->geometry(), rect);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(button->text(), caption);
@@ -116,9 +116,9 @@ private slots:
     void listFillsTheBoxBelowTheEdit()
     {
         QRect edit, list;
-        InDialog([&] {
-            edit = Combo()->Edit()->geometry();
-            list = Combo()->List()->geometry();
+        inDialog([&] {
+            edit = comboBox()->edit()->geometry();
+            list = comboBox()->list()->geometry();
         });
         QCOMPARE(edit, QRect(0, 0, 233, 21));
         QCOMPARE(list, QRect(0, 21, 233, 345 - 21));
@@ -128,8 +128,8 @@ private slots:
     {
         // The text is centred in its row; the marks above capitals and below "Ç" must fit.
         QStringList cut;
-        InDialog([&cut] {
-            QListWidget *list = Combo()->List();
+        inDialog([&cut] {
+            QListWidget *list = comboBox()->list();
             const QFontMetrics metrics(list->font());
             for (int row = 0; row < list->count(); ++row) {
                 const QString text = list->item(row)->text();
@@ -145,10 +145,10 @@ private slots:
 
     void tabOrder()
     {
-        QWidget *const chain[] = {Combo()->Edit(), Button("Button1"), Button("Button2"), Combo()->Edit()};
+        QWidget *const chain[] = {comboBox()->edit(), buttonNamed("addButton"), buttonNamed("cancelButton"), comboBox()->edit()};
         for (size_t i = 0; i + 1 < std::size(chain); ++i) {
             QWidget *next = chain[i]->nextInFocusChain();
-            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(hazirnick_frm))
+            while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(readyNicknamesDialog()))
                 next = next->nextInFocusChain();
             QCOMPARE(next, chain[i + 1]);
         }
@@ -201,27 +201,27 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QByteArray, utf8);
-        QCOMPARE(Combo()->List()->count(), 38);
-        QCOMPARE(Combo()->List()->item(row)->text().toUtf8(), utf8);
+        QCOMPARE(comboBox()->list()->count(), 38);
+        QCOMPARE(comboBox()->list()->item(row)->text().toUtf8(), utf8);
     }
 
     void clickedEntryIsAppendedAndTheDialogCloses()
     {
-        Nick()->setText(QStringLiteral("abc"));
-        QVERIFY(InDialog([] {
-            ClickEntry(29);
-            Click(Button("Button1"));
+        nickField()->setText(QStringLiteral("abc"));
+        QVERIFY(inDialog([] {
+            clickEntry(29);
+            click(buttonNamed("addButton"));
         }));
-        QVERIFY(!hazirnick_frm->isVisible());
-        QCOMPARE(Nick()->text(), QStringLiteral("abc{{ UncONscıOUS }}"));
+        QVERIFY(!readyNicknamesDialog()->isVisible());
+        QCOMPARE(nickField()->text(), QStringLiteral("abc{{ UncONscıOUS }}"));
         // Shown again as left; appended a second time.
         QString shown;
-        QVERIFY(InDialog([&shown] {
-            shown = Combo()->Text();
-            Click(Button("Button1"));
+        QVERIFY(inDialog([&shown] {
+            shown = comboBox()->text();
+            click(buttonNamed("addButton"));
         }));
         QCOMPARE(shown, QStringLiteral("{{ UncONscıOUS }}"));
-        QCOMPARE(Nick()->text(), QStringLiteral("abc{{ UncONscıOUS }}{{ UncONscıOUS }}"));
+        QCOMPARE(nickField()->text(), QStringLiteral("abc{{ UncONscıOUS }}{{ UncONscıOUS }}"));
     }
 
     void chosenTextIsReadAtTheClick_data()
@@ -239,48 +239,48 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, typed);
         QFETCH(QString, appended);
-        Nick()->setText(QStringLiteral("[b]"));
-        QVERIFY(InDialog([&] {
+        nickField()->setText(QStringLiteral("[b]"));
+        QVERIFY(inDialog([&] {
             if (entry >= 0)
-                ClickEntry(entry);
-            Retype(typed);
-            Click(Button("Button1"));
+                clickEntry(entry);
+            retype(typed);
+            click(buttonNamed("addButton"));
         }));
-        QCOMPARE(Nick()->text(), QStringLiteral("[b]") + appended);
+        QCOMPARE(nickField()->text(), QStringLiteral("[b]") + appended);
     }
 
     void clickedEntryReplacesTypedText()
     {
-        QVERIFY(!InDialog([] {
-            Retype(QStringLiteral("yazı"));
-            ClickEntry(1);
-            ClickEntry(37);
+        QVERIFY(!inDialog([] {
+            retype(QStringLiteral("yazı"));
+            clickEntry(1);
+            clickEntry(37);
         }));
-        QCOMPARE(Combo()->Text(), Combo()->List()->item(37)->text());
+        QCOMPARE(comboBox()->text(), comboBox()->list()->item(37)->text());
     }
 
     void arrowKeysWalkTheList()
     {
         QStringList seen;
-        QVERIFY(!InDialog([&seen] {
-            ClickEntry(1);
-            QTest::keyClick(Combo()->Edit(), Qt::Key_Down);
-            seen << Combo()->Text();
-            QTest::keyClick(Combo()->Edit(), Qt::Key_Up);
-            QTest::keyClick(Combo()->Edit(), Qt::Key_Up);
-            seen << Combo()->Text();
+        QVERIFY(!inDialog([&seen] {
+            clickEntry(1);
+            QTest::keyClick(comboBox()->edit(), Qt::Key_Down);
+            seen << comboBox()->text();
+            QTest::keyClick(comboBox()->edit(), Qt::Key_Up);
+            QTest::keyClick(comboBox()->edit(), Qt::Key_Up);
+            seen << comboBox()->text();
         }));
-        QCOMPARE(seen, QStringList({Combo()->List()->item(2)->text(), Combo()->List()->item(0)->text()}));
+        QCOMPARE(seen, QStringList({comboBox()->list()->item(2)->text(), comboBox()->list()->item(0)->text()}));
     }
 
     void longTextIsNeverCut()
     {
         const QString big = QString(40000, QChar(u'ğ')) + QStringLiteral("😀");
-        QVERIFY(InDialog([&big] {
-            Combo()->SetText(big);
-            Click(Button("Button1"));
+        QVERIFY(inDialog([&big] {
+            comboBox()->setText(big);
+            click(buttonNamed("addButton"));
         }));
-        QCOMPARE(Nick()->text(), big);
+        QCOMPARE(nickField()->text(), big);
     }
 
     void cancelAndCloseBoxKeepEverything_data()
@@ -292,17 +292,17 @@ private slots:
     void cancelAndCloseBoxKeepEverything()
     {
         QFETCH(QString, how);
-        Nick()->setText(QStringLiteral("abc"));
-        QVERIFY(InDialog([&how] {
-            Retype(QStringLiteral("saklı 😀"));
+        nickField()->setText(QStringLiteral("abc"));
+        QVERIFY(inDialog([&how] {
+            retype(QStringLiteral("saklı 😀"));
             if (how == QLatin1String("cancel"))
-                Click(Button("Button2"));
+                click(buttonNamed("cancelButton"));
             else
-                hazirnick_frm->close();
+                readyNicknamesDialog()->close();
         }));
-        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+        QCOMPARE(nickField()->text(), QStringLiteral("abc"));
         QString shown;
-        InDialog([&shown] { shown = Combo()->Text(); });
+        inDialog([&shown] { shown = comboBox()->text(); });
         QCOMPARE(shown, QStringLiteral("saklı 😀"));
     }
 
@@ -310,33 +310,33 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("edit") << "edit";
-        QTest::newRow("Button1") << "Button1";
-        QTest::newRow("Button2") << "Button2";
+        QTest::newRow("addButton") << "addButton";
+        QTest::newRow("cancelButton") << "cancelButton";
     }
     void enterAndEscapePressNothing()
     {
         QFETCH(QString, focus);
-        Nick()->setText(QStringLiteral("abc"));
+        nickField()->setText(QStringLiteral("abc"));
         bool stayedOpen = false;
-        const bool closedByKeys = InDialog([&] {
-            Retype(QStringLiteral("x"));
+        const bool closedByKeys = inDialog([&] {
+            retype(QStringLiteral("x"));
             QWidget *target = focus == QLatin1String("edit")
-                    ? Combo()->Edit()
-                    : hazirnick_frm->findChild<QWidget *>(focus);
+                    ? comboBox()->edit()
+                    : readyNicknamesDialog()->findChild<QWidget *>(focus);
             target->setFocus();
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(target, key);
             QTest::qWait(20);
-            stayedOpen = hazirnick_frm->isVisible();
+            stayedOpen = readyNicknamesDialog()->isVisible();
         });
         QVERIFY(!closedByKeys);
         QVERIFY(stayedOpen);
-        QCOMPARE(Nick()->text(), QStringLiteral("abc"));
+        QCOMPARE(nickField()->text(), QStringLiteral("abc"));
     }
 
 private:
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<TestWindows> m_windows;
 };
 
-QUORVEL_TEST_MAIN(TestHazirnick)
-#include "tst_hazirnick.moc"
+QUORVEL_TEST_MAIN(TestReadyNicknames)
+#include "tst_readynicknames.moc"

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <QList>
+
+class ColorDialog;
+class ColorSwatch;
+class PictureBox;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// The composer window: the nickname field, the markup commands, the emoticon palette, the
+// Tools group, copy and clear, and the main menu. It is the main window.
+class ComposerWindow : public Form
+{
+    Q_OBJECT
+public:
+    // The windows the composer opens; whoever owns them shows the one asked for.
+    enum class Tool {
+        ReadyNicknames,
+        PersonalText,
+        Sayings,
+        SymbolGroups,
+        Update,
+        AddonDownload,
+        Usage,
+        About,
+    };
+    Q_ENUM(Tool)
+
+    explicit ComposerWindow(QWidget *parent = nullptr);
+    ~ComposerWindow() override;
+
+    // The one way commands change the nickname: each replaces the field's whole text at once.
+    void appendToNick(const QString &text);
+    void wrapNick(const QString &prefix, const QString &suffix);
+
+    QWidget *clientArea() const { return m_client; }
+
+    // Tools group, menu, copy, clear and exit
+    void openReadyNicknames();
+    void openPersonalText();
+    void openSayings();
+    void openSymbolGroups();
+    void openUpdate();
+    void openAddonDownload();
+    void openUsage();
+    void openAbout();
+    void copyToClipboard();
+    void askAndClear();
+    void exitProgram();
+
+    // Markup commands
+    void wrapInBold();
+    void wrapInItalic();
+    void wrapInUnderline();
+    void wrapInStrike();
+    void wrapInColor();
+    void pickGradientStart();
+    void pickGradientEnd();
+    void toggleGradientPanel();
+    void addGradient();
+    void closeGradientPanel();
+
+    // Emoticon palette: one handler for the 75 pictures, looking the code up in the table.
+    void appendEmoticon(int entry);
+
+signals:
+    void toolRequested(ComposerWindow::Tool tool);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenu();
+    void createMarkupGroup();
+    void createGradientPanel();
+    void createPalette();
+    void createNickField();
+    void createToolsGroup();
+    void createCopyAndClear();
+
+    // Markup: shows a colour dialog and puts its colour on the swatch; the panel and its toggle.
+    void pickColor(ColorDialog *dialog, ColorSwatch *swatch);
+    void setGradientPanelShown(bool shown);
+
+    QMenuBar *m_menuBar = nullptr;
+    QWidget *m_client = nullptr;
+
+    QGroupBox *m_markupGroup = nullptr;
+    QPushButton *m_boldButton = nullptr;
+    QPushButton *m_italicButton = nullptr;
+    QPushButton *m_underlineButton = nullptr;
+    QPushButton *m_strikeButton = nullptr;
+    QPushButton *m_colorButton = nullptr;
+    ColorSwatch *m_colorSwatch = nullptr;
+    QPushButton *m_gradientToggle = nullptr;
+
+    QGroupBox *m_paletteGroup = nullptr;
+    QList<PictureBox *> m_pictures;
+
+    QFrame *m_gradientPanel = nullptr;
+    QPushButton *m_gradientStartButton = nullptr;
+    QPushButton *m_gradientEndButton = nullptr;
+    ColorSwatch *m_gradientStartSwatch = nullptr;
+    ColorSwatch *m_gradientEndSwatch = nullptr;
+    QLabel *m_sampleLabel = nullptr;
+    PictureBox *m_gradientSample = nullptr;
+    QPushButton *m_gradientCloseButton = nullptr;
+    QPushButton *m_gradientAddButton = nullptr;
+
+    QLineEdit *m_nickEdit = nullptr;
+    QLabel *m_nickLabel = nullptr;
+
+    QGroupBox *m_toolsGroup = nullptr;
+    QPushButton *m_readyNicknamesButton = nullptr;
+    QPushButton *m_personalTextButton = nullptr;
+    QPushButton *m_sayingsButton = nullptr;
+    QPushButton *m_symbolGroupsButton = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+
+    ColorDialog *m_colorDialog = nullptr;
+    ColorDialog *m_gradientStartDialog = nullptr;
+    ColorDialog *m_gradientEndDialog = nullptr;
+};
+
+// The six upper-case hex digits of a colour given with red in the lowest byte, then green,
+// then blue; the highest byte is ignored.
+QString colorToHexText(quint32 colorRef);

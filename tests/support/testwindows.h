@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/windowset.h"
+
+// The program's windows for a test: the set made last is the one the helpers below reach, so
+// helpers outside the test class find the windows the test drives.
+class TestWindows : public WindowSet
+{
+public:
+    TestWindows();
+    ~TestWindows();
+    static TestWindows *current();
+};
+
+ComposerWindow *composer();
+ReadyNicknamesDialog *readyNicknamesDialog();
+PersonalTextDialog *personalTextDialog();
+SymbolGroupDialog *symbolGroupDialog();
+AboutBox *aboutBox();
+SayingsDialog *sayingsDialog();
+AddonDownloadDialog *addonDownloadDialog();
+UsageDialog *usageDialog();
+UpdateDialog *updateDialog();
