@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "app/windowset.h"
 #include "composer/composerwindow.h"
 #include "platform/application.h"
@@ -19,7 +20,12 @@ int main(int argc, char **argv)
         showError(QString::fromUtf8(error.what()));
         return 1;
     }
-    windows->composer()->show();
+    ComposerWindow *composer = windows->composer();
+    // Declared after the windows, so it is gone before them and saves while they still exist.
+    Session session(composer);
+    QObject::connect(&session, &Session::cannotSave, composer,
+                     [] { showNotice(cannotSaveNotice()); }, Qt::QueuedConnection);
+    composer->show();
     Application::exec();
     return 0;
 }

@@ -75,6 +75,8 @@ const MenuRow kMenus[] = {
             { "sayingsAction", u"Güzel Sözler", {}, &ComposerWindow::openSayings },
             { "symbolGroupsAction", u"Hazır karakter grupları", {},
                 &ComposerWindow::openSymbolGroups },
+            { "toolsSeparator", nullptr, {}, nullptr },
+            { "styledTextAction", u"Süslü yazı", {}, &ComposerWindow::openStyledText },
         } },
     { "helpMenu", u"Yardım",
         {
@@ -165,6 +167,8 @@ void ComposerWindow::createMenu()
             if (item.handler)
                 connect(action, &QAction::triggered, this, item.handler);
         }
+        if (menu->objectName() == QLatin1String("fileMenu"))
+            createRecentMenu(menu);
         assignAccessKeys(menu);
     }
     assignAccessKeys(m_menuBar);
@@ -176,6 +180,7 @@ void ComposerWindow::createNickField()
     m_nickEdit->setObjectName(QStringLiteral("nickEdit"));
     m_nickEdit->setGeometry(8, 408, 353, 21);
     m_nickEdit->setMaxLength(std::numeric_limits<int>::max()); // never cut what the user built
+    connect(m_nickEdit, &QLineEdit::textChanged, this, &ComposerWindow::nicknameChanged);
 
     m_nickLabel = new QLabel(QStringLiteral("Nick'inizin Kodları"), m_client);
     m_nickLabel->setObjectName(QStringLiteral("nickLabel"));
@@ -208,6 +213,17 @@ void ComposerWindow::createCopyAndClear()
     m_clearButton
         = newButton(m_client, "clearButton", QStringLiteral("Temizle"), { 160, 432, 97, 17 });
     connect(m_clearButton, &QPushButton::clicked, this, &ComposerWindow::askAndClear);
+}
+
+QString ComposerWindow::nickname() const
+{
+    return m_nickEdit->text();
+}
+
+void ComposerWindow::restoreNickname(const QString &nickname)
+{
+    m_nickEdit->setText(nickname);
+    m_nickEdit->end(false);
 }
 
 void ComposerWindow::appendToNick(const QString &text)
@@ -260,11 +276,19 @@ void ComposerWindow::openAbout()
     emit toolRequested(Tool::About);
 }
 
+void ComposerWindow::openStyledText()
+{
+    emit toolRequested(Tool::StyledText);
+}
+
 void ComposerWindow::copyToClipboard()
 {
     // Success is claimed only when the clipboard really holds the nickname.
     const KeptSelection keep(m_nickEdit);
-    const bool copied = ::copyToClipboard(m_nickEdit->text());
+    const QString nickname = m_nickEdit->text();
+    const bool copied = ::copyToClipboard(nickname);
+    if (copied)
+        rememberCopy(nickname);
     showNotice(uiText(copied ? kCopiedNotice : kCopyFailedNotice));
 }
 

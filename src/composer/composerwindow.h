@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <QList>
+#include <QStringList>
 
 class ColorDialog;
 class ColorSwatch;
@@ -32,6 +33,7 @@ public:
         AddonDownload,
         Usage,
         About,
+        StyledText,
     };
     Q_ENUM(Tool)
 
@@ -44,6 +46,16 @@ public:
 
     QWidget *clientArea() const { return m_client; }
 
+    // The nickname as the field holds it; restoring puts the caret at its end.
+    QString nickname() const;
+    void restoreNickname(const QString &nickname);
+
+    // The last copied nicknames, newest first, offered again under Dosya.
+    QStringList recentCopies() const { return m_recentCopies; }
+    void setRecentCopies(const QStringList &copies);
+    void loadRecentCopy(int index);
+    void clearRecentCopies();
+
     // Tools group, menu, copy, clear and exit
     void openReadyNicknames();
     void openPersonalText();
@@ -53,6 +65,7 @@ public:
     void openAddonDownload();
     void openUsage();
     void openAbout();
+    void openStyledText();
     void copyToClipboard();
     void askAndClear();
     void exitProgram();
@@ -74,6 +87,8 @@ public:
 
 signals:
     void toolRequested(ComposerWindow::Tool tool);
+    void nicknameChanged(const QString &nickname);
+    void recentCopiesChanged(const QStringList &copies);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -86,12 +101,17 @@ private:
     void createNickField();
     void createToolsGroup();
     void createCopyAndClear();
+    void createRecentMenu(QMenu *fileMenu);
+    void fillRecentMenu();
+    void rememberCopy(const QString &nickname);
 
     // Markup: shows a colour dialog and puts its colour on the swatch; the panel and its toggle.
     void pickColor(ColorDialog *dialog, ColorSwatch *swatch);
     void setGradientPanelShown(bool shown);
 
     QMenuBar *m_menuBar = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QStringList m_recentCopies;
     QWidget *m_client = nullptr;
 
     QGroupBox *m_markupGroup = nullptr;
@@ -131,6 +151,12 @@ private:
     ColorDialog *m_gradientStartDialog = nullptr;
     ColorDialog *m_gradientEndDialog = nullptr;
 };
+
+// The recent copies after `nickname` was copied: it goes to the top, once, and the list keeps
+// at most `limit` entries.
+QStringList withRecentCopy(QStringList copies, const QString &nickname, int limit = 10);
+// How a recent copy is shown in the menu: its first 60 characters, then "…" when longer.
+QString recentCopyCaption(const QString &nickname);
 
 // The six upper-case hex digits of a colour given with red in the lowest byte, then green,
 // then blue; the highest byte is ignored.

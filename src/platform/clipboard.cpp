@@ -9,5 +9,8 @@ bool copyToClipboard(const QString &text)
     if (!clipboard)
         return false;
     clipboard->setText(text, QClipboard::Clipboard);
+    // Where the desktop has a selection (X11), a middle click pastes the nickname too.
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
     return clipboard->text(QClipboard::Clipboard) == text;
 }

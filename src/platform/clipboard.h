@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// Puts the text on the clipboard as plain text. True only when the clipboard holds exactly
-// that text afterwards.
+// Puts the text on the clipboard (and the selection, where there is one) as plain text. True
+// only when the clipboard holds exactly that text afterwards.
 bool copyToClipboard(const QString &text);

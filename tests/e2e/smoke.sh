@@ -4,6 +4,9 @@
 set -u
 program=$1
 source "$(dirname "$0")/../support/xvfb.sh"
+# Never the real user's settings.
+export XDG_CONFIG_HOME
+XDG_CONFIG_HOME=$(mktemp -d)
 start_xvfb
 
 env -u QT_QPA_PLATFORM "$program" &

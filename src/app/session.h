@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class ComposerWindow;
+class QSettings;
+
+// Keeps the user's work across runs: the nickname and the recent copies live in the user's
+// settings, written atomically shortly after every change and at the end, and are put back
+// when the program starts. A settings file that cannot be read, is damaged or holds values of
+// the wrong kind never stops the program: it starts empty and keeps a copy of the old file.
+class Session : public QObject
+{
+    Q_OBJECT
+public:
+    // `settingsFile` empty: the platform's standard place for this user.
+    explicit Session(ComposerWindow *composer, const QString &settingsFile = QString());
+    ~Session() override;
+
+    // Writes what is pending now; false when the settings cannot be written.
+    bool save();
+    QString fileName() const;
+
+    static constexpr int kSaveDelayMs = 400;
+
+signals:
+    // Emitted once per run, the first time the settings turn out not to be writable.
+    void cannotSave();
+
+private:
+    void restore();
+    void keepDamagedCopy();
+    void scheduleSave();
+    void reportIfUnwritable();
+
+    ComposerWindow *m_composer;
+    QSettings *m_settings;
+    QTimer m_saveTimer;
+    bool m_reported = false;
+};
+
+// The notice shown once per run when the nickname cannot be kept.
+QString cannotSaveNotice();

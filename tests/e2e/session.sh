@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The nickname outlives the program: pasted into the real program under X, it is there again
+# after a hard kill two seconds later and after an ordinary exit, and a copy reaches both the
+# clipboard and the selection that a middle click pastes.
+set -u
+program=$1
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb
+export XDG_CONFIG_HOME
+XDG_CONFIG_HOME=$(mktemp -d)
+scratch=$(mktemp -d)
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$scratch"' EXIT
+passed=0
+failed=0
+app=
+
+quit_program() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" --clearmodifiers ctrl+q
+    for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+    kill -0 $app 2>/dev/null && { echo "FAIL: Ctrl+Q did not end the program"; kill $app; }
+    wait $app 2>/dev/null
+}
+
+check() { # name, condition result
+    if [ "$2" -eq 0 ]; then echo "PASS: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
+}
+
+start() {
+    env -u QT_QPA_PLATFORM "$program" &
+    app=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel 1\.2$' | head -n 1)
+    [ -n "$window" ] || { echo "FAIL: no window"; kill $app 2>/dev/null; exit 1; }
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.3
+}
+
+# Client-area spots under the menu bar: the nickname field and "Panoya Kopyala".
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+paste_nickname() { # file
+    xclip -selection clipboard -i "$1"
+    click_at 100 438
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+}
+copied_nickname() { # writes the clipboard and the selection after "Panoya Kopyala"
+    echo -n | xclip -selection clipboard -i
+    echo -n | xclip -selection primary -i
+    click_at 312 460
+    # The success notice: the keyboard goes to it, Enter closes it.
+    notice=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quorvel v1\.2$' | head -n 1)
+    if [ -n "$notice" ]; then
+        xdotool windowfocus --sync "$notice" 2>/dev/null || true
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 50); do xdotool search --onlyvisible --name '^Quorvel v1\.2$' >/dev/null || break; sleep 0.1; done
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xclip -selection clipboard -o >"$scratch/clipboard" 2>/dev/null
+    xclip -selection primary -o >"$scratch/primary" 2>/dev/null
+}
+
+# A mebibyte of mixed text, killed hard two seconds after the paste.
+python3 - "$scratch/big" <<'PY'
+import sys
+piece = "Çağrı İĞÜŞÖç [b]ı[/b] 🇹🇷 👨‍👩‍👧 👍🏽 é ‰‹ \"q\" ; = # @x \\ % "
+text = (piece * (1048576 // len(piece) + 1))[:1048576]
+open(sys.argv[1], "w", encoding="utf-8").write(text)
+PY
+start
+paste_nickname "$scratch/big"
+sleep 2
+kill -9 $app
+wait $app 2>/dev/null
+start
+copied_nickname
+cmp -s "$scratch/big" "$scratch/clipboard"; check "a 1 MiB nickname survives a hard kill" $?
+cmp -s "$scratch/big" "$scratch/primary"; check "copy fills the selection too" $?
+quit_program
+
+# Every kind of character, kept over an ordinary exit.
+printf '%s' 'Çağrı İzmir 🇹🇷 👨‍👩‍👧 👍🏽 é [c=#FF0000]x[/c]  ' >"$scratch/small"
+start
+paste_nickname "$scratch/small"
+quit_program
+start
+copied_nickname
+cmp -s "$scratch/small" "$scratch/clipboard"; check "every kind of character survives an exit" $?
+quit_program
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,293 @@
+#include "modal.h"
+#include "testmain.h"
+
+#include "app/session.h"
+#include "composer/composerwindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QLineEdit *nickField()
+{
+    return composer()->findChild<QLineEdit *>(QStringLiteral("nickEdit"));
+}
+
+QMenu *recentMenu()
+{
+    return composer()->findChild<QMenu *>(QStringLiteral("recentMenu"));
+}
+
+QStringList recentCaptions()
+{
+    QStringList captions;
+    for (QAction *action : recentMenu()->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+void copyNickname(const QString &nickname)
+{
+    nickField()->setText(nickname);
+    answerMessage(QStringLiteral("OK"));
+    composer()->findChild<QPushButton *>(QStringLiteral("copyButton"))->click();
+}
+
+QString everyKindOfCharacter()
+{
+    return QStringLiteral(u"Çağrı İĞÜŞÖç [b]ı[/b] 🇹🇷 👨‍👩‍👧 👍🏽 e\u0301 \u00a0 ‰‹ \"quoted\" ; = # @x \\ %");
+}
+
+QString megabyteNickname()
+{
+    QString text;
+    const QString piece = everyKindOfCharacter();
+    while (text.size() < (1 << 20))
+        text += piece;
+    return text;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_windows = std::make_unique<TestWindows>();
+        composer()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(composer()));
+        MessageLog::reset();
+    }
+    void cleanup()
+    {
+        cancelModalActions();
+        m_windows.reset();
+    }
+
+    void recentList_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("first") << QStringList{} << "a" << QStringList{"a"};
+        QTest::newRow("newest on top") << QStringList{"a", "b"} << "c" << QStringList{"c", "a", "b"};
+        QTest::newRow("again moves to top") << QStringList{"a", "b", "c"} << "c" << QStringList{"c", "a", "b"};
+        QTest::newRow("top stays once") << QStringList{"a", "b"} << "a" << QStringList{"a", "b"};
+        QStringList ten;
+        for (int i = 1; i <= 10; ++i)
+            ten << QString::number(i);
+        QStringList shifted = ten.mid(0, 9);
+        shifted.prepend(QStringLiteral("new"));
+        QTest::newRow("at most ten") << ten << "new" << shifted;
+    }
+    void recentList()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, copied);
+        QFETCH(QStringList, after);
+        QCOMPARE(withRecentCopy(before, copied), after);
+    }
+
+    void recentCaption_data()
+    {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("caption");
+        const QString sixty = QString(60, QChar(u'ş'));
+        QTest::newRow("short") << "Çağrı" << "Çağrı";
+        QTest::newRow("exactly sixty") << sixty << sixty;
+        QTest::newRow("sixty-one") << sixty + u'x' << sixty + u'…';
+        // A flag is two code points and one character; it is never cut in half.
+        const QString flags = QString(30, QChar(u'a')) + QStringLiteral(u"🇹🇷").repeated(31);
+        QTest::newRow("flags whole") << flags
+                                     << QString(30, QChar(u'a')) + QStringLiteral(u"🇹🇷").repeated(30) + u'…';
+    }
+    void recentCaption()
+    {
+        QFETCH(QString, nickname);
+        QFETCH(QString, caption);
+        QCOMPARE(recentCopyCaption(nickname), caption);
+    }
+
+    void copiesFillTheMenu()
+    {
+        QCOMPARE(recentCaptions(), QStringList{"(boş)"});
+        QVERIFY(!recentMenu()->actions().first()->isEnabled());
+        copyNickname(QStringLiteral("[b]Ali[/b]"));
+        copyNickname(QStringLiteral("Veli & Ayşe"));
+        QCOMPARE(recentCaptions(),
+                 QStringList({"&Veli && Ayşe", "[&b]Ali[/b]", "-", "&Listeyi temizle"}));
+        composer()->findChild<QAction *>(QStringLiteral("clearRecentAction"))->trigger();
+        QCOMPARE(recentCaptions(), QStringList{"(boş)"});
+        QVERIFY(composer()->recentCopies().isEmpty());
+    }
+
+    void fileMenuOrder()
+    {
+        QStringList names;
+        for (QAction *action : composer()->findChild<QMenu *>(QStringLiteral("fileMenu"))->actions())
+            names << action->objectName();
+        QCOMPARE(names, QStringList({"recentMenu", "fileSeparator", "exitAction"}));
+        QCOMPARE(recentMenu()->title(), QStringLiteral("&Son kopyalananlar"));
+    }
+
+    void choosingAnEntryAsksFirst_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("answer"); // empty: no question expected
+        QTest::addColumn<QString>("result");
+        QTest::newRow("empty field, no question") << "" << "" << "old";
+        QTest::newRow("same nickname, no question") << "old" << "" << "old";
+        QTest::newRow("other nickname, Yes") << "work" << "&Yes" << "old";
+        QTest::newRow("other nickname, No") << "work" << "&No" << "work";
+    }
+    void choosingAnEntryAsksFirst()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, answer);
+        QFETCH(QString, result);
+        composer()->setRecentCopies({QStringLiteral("old")});
+        nickField()->setText(field);
+        if (!answer.isEmpty())
+            answerMessage(answer);
+        composer()->findChild<QAction *>(QStringLiteral("recentCopy1"))->trigger();
+        QCOMPARE(nickField()->text(), result);
+        QCOMPARE(MessageLog::count(), answer.isEmpty() ? 0 : 1);
+        if (!answer.isEmpty())
+            QCOMPARE(MessageLog::lastText(),
+                     QStringLiteral("Şimdiki nick silinsin ve seçtiğiniz nick yüklensin mi?"));
+        QCOMPARE(nickField()->cursorPosition(), nickField()->text().size());
+    }
+
+    void savedAndRestored_data()
+    {
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("every kind of character") << everyKindOfCharacter();
+        QTest::newRow("one mebibyte") << megabyteNickname();
+        QTest::newRow("leading and trailing spaces") << "  @x, y  ";
+    }
+    void savedAndRestored()
+    {
+        QFETCH(QString, nickname);
+        const QString file = m_dir.filePath(QStringLiteral("saved.ini"));
+        QFile::remove(file);
+        {
+            Session session(composer(), file);
+            nickField()->setText(nickname);
+            composer()->setRecentCopies({nickname, QStringLiteral("b")});
+            // Saved on its own shortly after the change, before anything ends.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 1000);
+        }
+        nickField()->clear();
+        composer()->setRecentCopies({});
+        Session again(composer(), file);
+        QCOMPARE(nickField()->text(), nickname);
+        QCOMPARE(nickField()->cursorPosition(), nickname.size());
+        QCOMPARE(composer()->recentCopies(), QStringList({nickname, QStringLiteral("b")}));
+    }
+
+    void clearingEmptiesTheSavedNickname()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("cleared.ini"));
+        {
+            Session session(composer(), file);
+            nickField()->setText(QStringLiteral("x"));
+            QVERIFY(session.save());
+            answerMessage(QStringLiteral("&Yes"));
+            composer()->findChild<QPushButton *>(QStringLiteral("clearButton"))->click();
+            QVERIFY(session.save());
+        }
+        nickField()->setText(QStringLiteral("y"));
+        Session again(composer(), file);
+        QCOMPARE(nickField()->text(), QString());
+    }
+
+    void badSettingsStartEmptyAndAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("garbage") << QByteArray("\xff\xfe\x00garbage[[[\n=\n\x01\x02", 18);
+        QTest::newRow("list for a nickname") << QByteArray("[General]\nnickname=a, b\n");
+        QTest::newRow("number for a nickname") << QByteArray("[General]\nnickname=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+        QTest::newRow("list for a recent copy")
+                << QByteArray("[General]\nnickname=ok\n[recent]\n1\\nickname=a, b\nsize=1\n");
+        QTest::newRow("someone else's key") << QByteArray("[General]\nnickname=ok\nother=keep me\n");
+    }
+    void badSettingsStartEmptyAndAreKept()
+    {
+        QFETCH(QByteArray, content);
+        const QString file = m_dir.filePath(QStringLiteral("bad.ini"));
+        QFile::remove(file);
+        QFile::remove(file + QStringLiteral(".damaged"));
+        writeFile(file, content);
+        nickField()->setText(QStringLiteral("before"));
+        composer()->setRecentCopies({QStringLiteral("before")});
+        Session session(composer(), file);
+        QCOMPARE(nickField()->text(), QString());
+        QVERIFY(composer()->recentCopies().isEmpty());
+        QFile copy(file + QStringLiteral(".damaged"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), content);
+        // And the program goes on saving over it.
+        nickField()->setText(QStringLiteral("after"));
+        QVERIFY(session.save());
+        nickField()->clear();
+        Session again(composer(), file);
+        QCOMPARE(nickField()->text(), QStringLiteral("after"));
+    }
+
+    void unwritableSettingsAreReportedOnce()
+    {
+        // A path through a plain file can be created by nobody, not even the superuser.
+        const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+        writeFile(blocker, "not a folder");
+        Session session(composer(), blocker + QStringLiteral("/sub/settings.ini"));
+        QSignalSpy reported(&session, &Session::cannotSave);
+        QTRY_COMPARE(reported.count(), 1);
+        nickField()->setText(QStringLiteral("still works"));
+        QVERIFY(!session.save());
+        QVERIFY(!session.save());
+        QTest::qWait(Session::kSaveDelayMs + 100);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(nickField()->text(), QStringLiteral("still works"));
+    }
+
+    void twoInstancesLastSaveWins()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("shared.ini"));
+        auto other = std::make_unique<ComposerWindow>();
+        Session first(composer(), file);
+        Session second(other.get(), file);
+        nickField()->setText(QStringLiteral("first"));
+        QVERIFY(first.save());
+        other->restoreNickname(QStringLiteral("second"));
+        QVERIFY(second.save());
+        nickField()->clear();
+        Session third(composer(), file);
+        QCOMPARE(nickField()->text(), QStringLiteral("second"));
+        QVERIFY(!QFile::exists(file + QStringLiteral(".damaged")));
+    }
+
+private:
+    std::unique_ptr<TestWindows> m_windows;
+    QTemporaryDir m_dir;
+};
+
+QUORVEL_TEST_MAIN(TestSession)
+#include "tst_session.moc"
