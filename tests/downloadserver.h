@@ -46,6 +46,15 @@ public:
 
     QList<QByteArray> requestedPaths() const { return m_requested; }
 
+    // Connections the client has not closed yet.
+    int openConnections() const
+    {
+        int open = 0;
+        for (const QPointer<QTcpSocket> &socket : m_sockets)
+            open += socket && socket->state() == QAbstractSocket::ConnectedState;
+        return open;
+    }
+
     // Forgets the routes and drops every connection still open.
     void reset()
     {

@@ -4,6 +4,7 @@
 
 #include "help/addondownloaddialog.h"
 #include "help/updatedialog.h"
+#include "platform/download.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -72,7 +73,8 @@ void writeFile(const QString &path, const QByteArray &contents)
 // Message boxes take "Yes", "No", "Enter", "Escape" or "Close"; the save dialog takes
 // "Cancel", "Close", "Keep:<folder>" (confirm the offered name in that folder) or a path to
 // confirm. A box with no answer left is closed, so a wrong turn fails the test, not hangs it.
-// The progress box is only watched.
+// The progress box is only watched, unless the next answer is meant for it: "Progress:İptal"
+// (its button), "Progress:Escape" or "Progress:Close", given once it shows bytes received.
 class BoxScript
 {
 public:
@@ -110,6 +112,11 @@ private:
             const QString text = modal->findChild<QLabel *>(QStringLiteral("text"))->text();
             if (m_progress.isEmpty() || m_progress.last() != text)
                 m_progress << text;
+            const bool bytesShown = m_progress.size() > 1;
+            if (bytesShown && m_answers.value(0).startsWith(QLatin1String("Progress:"))) {
+                m_handled = modal;
+                answerProgressBox(modal, m_answers.takeFirst().mid(9));
+            }
             return;
         }
         m_handled = modal;
@@ -135,6 +142,16 @@ private:
             QTest::keyClick(focus, Qt::Key_Escape);
         else
             box->close();
+    }
+
+    void answerProgressBox(QWidget *box, const QString &answer)
+    {
+        if (answer == QLatin1String("Escape"))
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        else if (answer == QLatin1String("Close"))
+            box->close(); // as its title-bar box does
+        else if (QAbstractButton *button = findButton(box, answer))
+            button->click();
     }
 
     void answerSaveDialog(QFileDialog *dialog, const QString &answer)
@@ -179,6 +196,7 @@ public slots:
 } // namespace
 
 Q_DECLARE_METATYPE(CannedResponse)
+Q_DECLARE_METATYPE(DownloadResult)
 
 class TestAddonDownload : public QObject
 {
@@ -192,6 +210,8 @@ private slots:
         download.setPath(QStringLiteral("/dosyalar/xox.zip"));
         QCOMPARE(addonDownloadDialog()->downloadAddress(), download.toString());
         addonDownloadDialog()->setSilenceLimit(300ms);
+        // Longer than the silence limit, so a stalled server is still caught by that one.
+        addonDownloadDialog()->setRateLimit(500ms, 1024);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
     }
     void init()
@@ -360,6 +380,15 @@ private slots:
         QTest::newRow("redirect off the web")
             << CannedResponse { 302, "", { { "Location", "file:///etc/hostname" } } } << ""
             << "";
+        CannedResponse trickle { 200, body.left(1000) };
+        trickle.chunkSize = 1; // a byte every 50 ms never falls silent for the silence limit
+        trickle.chunkDelayMs = 50;
+        QTest::newRow("trickling server") << trickle << ""
+                                          << "";
+        QTest::newRow("empty 200") << CannedResponse { 200, "" } << ""
+                                   << "";
+        QTest::newRow("204") << CannedResponse { 204, "" } << ""
+                             << "";
         QTest::newRow("read-only folder") << CannedResponse { 200, body } << ""
                                           << "read-only";
         QTest::newRow("missing folder") << CannedResponse { 200, body } << ""
@@ -396,6 +425,65 @@ private slots:
             QStringList { kept });
         QVERIFY(readFile(m_dir.filePath(kept)) == kOldContents);
         QVERIFY(m_opener.opened.isEmpty());
+        verifyWindowUsable();
+    }
+
+    // The rate is judged by what a window brings, not by single pauses: a server that sends
+    // in bursts above the least rate is not cut off, a trickle below it is.
+    void rateLimit_data()
+    {
+        QTest::addColumn<int>("chunkSize");
+        QTest::addColumn<int>("chunkDelayMs");
+        QTest::addColumn<DownloadResult>("result");
+        QTest::newRow("bursts above the rate") << 400 << 100 << DownloadResult::Ok;
+        QTest::newRow("trickle below the rate") << 1 << 20 << DownloadResult::TooSlow;
+    }
+    void rateLimit()
+    {
+        QFETCH(int, chunkSize);
+        QFETCH(int, chunkDelayMs);
+        QFETCH(DownloadResult, result);
+        CannedResponse response { 200, payload(4000) };
+        response.chunkSize = chunkSize;
+        response.chunkDelayMs = chunkDelayMs;
+        m_server.serve(kPath, response);
+        writeFile(targetPath(), kOldContents);
+        const DownloadLimits limits { 300ms, 300ms, 1024 }; // at least 307 bytes per window
+        const QString address = m_server.urlFor(QString::fromLatin1(kPath));
+        QCOMPARE(downloadUrlToFile(address, targetPath(), limits), result);
+        const QByteArray expected = result == DownloadResult::Ok ? response.body : kOldContents;
+        QVERIFY(readFile(targetPath()) == expected);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("MsgPlusLive-420.exe") });
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("İptal button") << "Progress:İptal";
+        QTest::newRow("Escape") << "Progress:Escape";
+        QTest::newRow("close box") << "Progress:Close";
+    }
+    void cancel()
+    {
+        QFETCH(QString, how);
+        CannedResponse slow { 200, payload(200 * 1000) }; // four seconds at this pace
+        slow.chunkSize = 1000;
+        slow.chunkDelayMs = 20;
+        m_server.serve(kPath, slow);
+        writeFile(targetPath(), kOldContents);
+        const qint64 took = flow({ "Yes", targetPath(), how });
+        // Ends as a No does: no notice, no offer to run anything.
+        QCOMPARE(m_script.seen(), QStringList({ kQuestion, kSave }));
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        const QString lastProgress = m_script.progressTexts().constLast();
+        QVERIFY2(!lastProgress.contains(QStringLiteral("(%100)")), qPrintable(lastProgress));
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { QStringLiteral("MsgPlusLive-420.exe") });
+        QVERIFY(readFile(targetPath()) == kOldContents);
+        QVERIFY(m_opener.opened.isEmpty());
+        QTRY_COMPARE(m_server.openConnections(), 0); // the transfer stopped, not just its box
         verifyWindowUsable();
     }
 

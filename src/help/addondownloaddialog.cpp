@@ -47,8 +47,7 @@ AddonDownloadDialog::AddonDownloadDialog(QWidget *parent)
     : Form(parent), m_explanationLabel(new QLabel(QString::fromUtf16(kExplanation), this)),
       m_downloadLink(new LinkLabel(QString::fromUtf16(kLinkCaption), this)),
       m_closeButton(newButton(this, "closeButton", QStringLiteral("Kapat"), { 328, 168, 105, 25 })),
-      m_fileName(QString::fromUtf16(kInitialFileName)), m_downloadAddress(defaultDownloadAddress()),
-      m_silenceLimit(kDownloadSilenceLimit)
+      m_fileName(QString::fromUtf16(kInitialFileName)), m_downloadAddress(defaultDownloadAddress())
 {
     setObjectName(QStringLiteral("addonDownloadDialog"));
     setupFrame(
@@ -97,7 +96,11 @@ void AddonDownloadDialog::download()
         return;
     if (!askFileName())
         return;
-    if (!downloadToFile(m_downloadAddress, m_fileName, m_silenceLimit)) {
+    const DownloadResult result = downloadWithoutThrowing(m_downloadAddress, m_fileName, m_limits);
+    // Cancelled by the user, who needs no notice of it: the flow ends as a No does.
+    if (result == DownloadResult::Cancelled)
+        return;
+    if (result != DownloadResult::Ok) {
         showNotice(QString::fromUtf16(kFailedNotice));
         return;
     }
@@ -126,12 +129,17 @@ void AddonDownloadDialog::runFile(const QString &fileName)
         showNotice(QString::fromUtf16(kCannotRunNotice).arg(fileName));
 }
 
-bool downloadToFile(
-    const QString &address, const QString &fileName, std::chrono::milliseconds silenceLimit)
+DownloadResult downloadWithoutThrowing(
+    const QString &address, const QString &fileName, const DownloadLimits &limits)
 {
     try {
-        return downloadUrlToFile(address, fileName, silenceLimit) == DownloadResult::Ok;
+        return downloadUrlToFile(address, fileName, limits);
     } catch (...) {
-        return false;
+        return DownloadResult::NetworkError;
     }
+}
+
+bool downloadToFile(const QString &address, const QString &fileName, const DownloadLimits &limits)
+{
+    return downloadWithoutThrowing(address, fileName, limits) == DownloadResult::Ok;
 }

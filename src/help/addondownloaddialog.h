@@ -24,7 +24,14 @@ public:
     // The site's address is fixed at build time; tests point the window at their own server.
     QString downloadAddress() const { return m_downloadAddress; }
     void setDownloadAddress(const QString &address) { m_downloadAddress = address; }
-    void setSilenceLimit(std::chrono::milliseconds limit) { m_silenceLimit = limit; }
+    // How long a transfer may go on without bytes, or below the least rate, before it is
+    // given up; tests make these short.
+    void setSilenceLimit(std::chrono::milliseconds limit) { m_limits.silence = limit; }
+    void setRateLimit(std::chrono::milliseconds window, qint64 leastBytesPerSecond)
+    {
+        m_limits.rateWindow = window;
+        m_limits.leastBytesPerSecond = leastBytesPerSecond;
+    }
 
     QFileDialog *saveDialog();
 
@@ -38,9 +45,13 @@ private:
     QFileDialog *m_saveDialog = nullptr;
     QString m_fileName;
     QString m_downloadAddress;
-    std::chrono::milliseconds m_silenceLimit;
+    DownloadLimits m_limits;
 };
 
+// As downloadUrlToFile, but never throws: anything thrown ends as a network error.
+DownloadResult downloadWithoutThrowing(
+    const QString &address, const QString &fileName, const DownloadLimits &limits = {});
+
 // True exactly when the whole file arrived and was stored under the name; never throws.
-bool downloadToFile(const QString &address, const QString &fileName,
-    std::chrono::milliseconds silenceLimit = kDownloadSilenceLimit);
+bool downloadToFile(
+    const QString &address, const QString &fileName, const DownloadLimits &limits = {});

@@ -3,15 +3,16 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kProgressSteps = 1000; // per mille: a byte count may not fit the bar's int
 constexpr int kMaxRedirects = 10;
+constexpr qint64 kReadBufferSize = 256 * 1024;
 
 bool isSuccessStatus(int status)
 {
@@ -42,16 +44,18 @@ QString progressText(qint64 received, qint64 total)
     return text;
 }
 
-// The transfer cannot be cancelled, so this box has no button and ignores Escape and its
-// title bar; being modal, it keeps every other window from taking input meanwhile.
+// Modal, so that no other window takes input meanwhile; the only way out is its cancel
+// button, which Escape and the title bar's close box press too (both reach reject()).
 class ProgressBox : public QDialog
 {
 public:
     ProgressBox()
         : QDialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                     : QApplication::activeWindow(),
-            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-          m_text(new QLabel(this)), m_bar(new QProgressBar(this))
+            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint),
+          m_text(new QLabel(this)), m_bar(new QProgressBar(this)),
+          m_cancelButton(new QPushButton(QStringLiteral("İptal"), this))
     {
         setObjectName(QStringLiteral("DownloadProgress"));
         setWindowTitle(applicationTitle());
@@ -59,10 +63,20 @@ public:
         m_text->setObjectName(QStringLiteral("text"));
         m_bar->setObjectName(QStringLiteral("bar"));
         m_bar->setTextVisible(false);
+        m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+        m_cancelButton->setMinimumWidth(75);
+        // A stray Enter must not throw away a long transfer: only a deliberate press cancels.
+        m_cancelButton->setAutoDefault(false);
+        connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+        auto *buttonRow = new QHBoxLayout;
+        buttonRow->addStretch();
+        buttonRow->addWidget(m_cancelButton);
         auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 16, 16, 16);
+        layout->setContentsMargins(16, 16, 16, 12);
         layout->addWidget(m_text);
         layout->addWidget(m_bar);
+        layout->addSpacing(4);
+        layout->addLayout(buttonRow);
         showProgress(0, -1);
         // Its text is always two lines, so its size never changes; fixed, the window
         // manager offers no resizing either.
@@ -80,24 +94,27 @@ public:
         }
     }
 
-protected:
-    void reject() override { }
-    void closeEvent(QCloseEvent *event) override { event->ignore(); }
-
 private:
     QLabel *m_text;
     QProgressBar *m_bar;
+    QPushButton *m_cancelButton;
 };
 
 class Transfer
 {
 public:
-    Transfer(const QString &fileName, std::chrono::milliseconds silenceLimit) : m_file(fileName)
+    Transfer(const QString &fileName, const DownloadLimits &limits)
+        : m_file(fileName),
+          m_leastBytesPerWindow(limits.leastBytesPerSecond * limits.rateWindow.count() / 1000)
     {
         m_silence.setSingleShot(true);
-        m_silence.setInterval(silenceLimit);
+        m_silence.setInterval(limits.silence);
         QObject::connect(
             &m_silence, &QTimer::timeout, [this] { abortTransfer(DownloadResult::Stalled); });
+        m_rateWindow.setInterval(limits.rateWindow);
+        QObject::connect(&m_rateWindow, &QTimer::timeout, [this] { checkRate(); });
+        QObject::connect(
+            &m_progress, &QDialog::rejected, [this] { abortTransfer(DownloadResult::Cancelled); });
     }
 
     DownloadResult run(const QString &address)
@@ -105,6 +122,8 @@ public:
         if (!m_file.open(QIODevice::WriteOnly))
             return DownloadResult::CannotWrite;
         m_progress.show();
+        if (m_leastBytesPerWindow > 0)
+            m_rateWindow.start();
         QUrl url(address);
         for (int hop = 0; hop <= kMaxRedirects; ++hop) {
             fetch(url);
@@ -114,6 +133,7 @@ public:
             url = next;
         }
         m_silence.stop();
+        m_rateWindow.stop();
         m_progress.hide();
         DownloadResult result = judge(); // a redirect still pending at the end is an error status
         if (result == DownloadResult::Ok && !m_file.commit())
@@ -133,6 +153,9 @@ private:
         request.setRawHeader("Accept-Encoding", "identity");
         m_reply.reset(m_manager.get(request));
         QNetworkReply *reply = m_reply.get();
+        // Unbounded by default: a file faster from the network than to the disk would pile
+        // up in memory whole. Bounded, the network side waits until the chunk is written.
+        reply->setReadBufferSize(kReadBufferSize);
         QObject::connect(
             reply, &QNetworkReply::metaDataChanged, reply, [this] { m_silence.start(); });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { receive(); });
@@ -173,20 +196,31 @@ private:
 
     void receive()
     {
-        if (m_failure || !m_reply->isReadable())
-            return;
-        const QByteArray chunk = m_reply->readAll();
-        if (chunk.isEmpty())
-            return;
-        m_silence.start();
-        if (!isSuccessStatus(httpStatus()))
-            return; // an error page is not the file
-        if (m_file.write(chunk) != chunk.size()) {
-            abortTransfer(DownloadResult::CannotWrite);
-            return;
+        // Chunk by chunk, so that no more than the read buffer is held at any time.
+        const qint64 receivedBefore = m_received;
+        while (!m_failure && m_reply->isReadable() && m_reply->bytesAvailable() > 0) {
+            const QByteArray chunk = m_reply->read(kReadBufferSize);
+            if (chunk.isEmpty())
+                return;
+            m_silence.start();
+            m_windowBytes += chunk.size();
+            if (!isSuccessStatus(httpStatus()))
+                continue; // an error page is not the file
+            if (m_file.write(chunk) != chunk.size()) {
+                abortTransfer(DownloadResult::CannotWrite);
+                return;
+            }
+            m_received += chunk.size();
         }
-        m_received += chunk.size();
-        m_progress.showProgress(m_received, announcedSize());
+        if (m_received != receivedBefore)
+            m_progress.showProgress(m_received, announcedSize());
+    }
+
+    void checkRate()
+    {
+        if (m_windowBytes < m_leastBytesPerWindow)
+            abortTransfer(DownloadResult::TooSlow);
+        m_windowBytes = 0;
     }
 
     void abortTransfer(DownloadResult why)
@@ -211,14 +245,20 @@ private:
         const qint64 announced = announcedSize();
         if (announced >= 0 && announced != m_received)
             return DownloadResult::Incomplete;
+        // A 204, or a 200 with nothing in it, is no file: the one already there is kept.
+        if (m_received == 0)
+            return DownloadResult::Empty;
         return DownloadResult::Ok;
     }
 
     QSaveFile m_file;
+    const qint64 m_leastBytesPerWindow;
     QTimer m_silence;
+    QTimer m_rateWindow;
     QEventLoop m_loop;
     ProgressBox m_progress;
     qint64 m_received = 0;
+    qint64 m_windowBytes = 0; // arrived since the rate window last began
     std::optional<DownloadResult> m_failure;
     // Last, so the reply and its manager go first, while everything the handlers touch lives.
     QNetworkAccessManager m_manager;
@@ -228,8 +268,8 @@ private:
 } // namespace
 
 DownloadResult downloadUrlToFile(
-    const QString &address, const QString &fileName, std::chrono::milliseconds silenceLimit)
+    const QString &address, const QString &fileName, const DownloadLimits &limits)
 {
-    Transfer transfer(fileName, silenceLimit);
+    Transfer transfer(fileName, limits);
     return transfer.run(address);
 }
