@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <limits>
+
+class QTextBoundaryFinder;
+
+// A stretch of the rendered nickname drawn alike throughout: text in one style and one colour,
+// or one emoticon picture. A picture carries no style and no colour, as styles do not change it.
+struct PreviewRun
+{
+    QString text; // the text shown; for a picture, its code as written
+    int emoticon = -1; // index into the emoticon codes, or -1 for text
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    QColor color; // invalid when the text keeps the view's own colour
+
+    bool isPicture() const { return emoticon >= 0; }
+    friend bool operator==(const PreviewRun &, const PreviewRun &) = default;
+};
+
+// One character as a person sees it: a grapheme cluster, or an emoticon picture.
+struct PreviewCharacter
+{
+    qsizetype start = 0; // where it lies in ParsedNickname::visibleText
+    qsizetype length = 0;
+    qsizetype run = 0; // the run that draws it
+};
+
+// A nickname as the contact sees it.
+struct ParsedNickname
+{
+    QList<PreviewRun> runs;
+    QList<PreviewCharacter> characters;
+    // What the contact sees as plain text: the tags that take effect are gone, emoticons
+    // stand as their codes. Always whole, even where runs and characters stop at the limit.
+    QString visibleText;
+    // Both counts are in characters as a person counts them (grapheme clusters), so a
+    // letter with its accents or a flag counts once. The written count includes the tags.
+    qsizetype writtenLength = 0;
+    qsizetype visibleLength = 0; // each emoticon counts once
+    bool truncated = false; // runs and characters stop at the limit; the counts do not
+};
+
+// Reads the messenger add-on's tags into styled runs, as the contact will see them.
+//
+// - [b] [i] [u] [s] and [c=#RRGGBB] are closed by [/b] [/i] [/u] [/s] and [/c]; closing a
+//   colour with [/c=#RRGGBB] makes it a gradient. Tag names and hex digits are read in either
+//   case. Each kind of tag pairs with the nearest open one of its own kind, so crossing
+//   pairs of different kinds ([b][i]x[/b]y[/i]) still take effect.
+// - A tag without its partner, an unknown tag or a malformed colour is text, so the user
+//   sees the mistake.
+// - The innermost colour wins. A gradient steps over every character between its tags,
+//   including those an inner colour takes over and emoticon pictures (which take a step
+//   but are not coloured): the first character has the first colour exactly, the last one
+//   the second, each component stepping evenly and rounded to the nearest value.
+// - Emoticon codes are matched after the tags, in the text the contact sees, exactly as
+//   written, the longest code first where several start at the same place. A code is not
+//   matched where it would split a character (a code followed by a combining mark).
+// - A character whose code points lie on both sides of a tag is never split; it takes the
+//   style in force at its first code point.
+//
+// The work is linear in the length of the nickname: tags are paired with one stack per
+// kind and every later pass walks the text once.
+class MarkupPreview
+{
+public:
+    static constexpr qsizetype kNoLimit = std::numeric_limits<qsizetype>::max();
+
+    explicit MarkupPreview(const QStringList &emoticonCodes = {});
+
+    void setEmoticonCodes(const QStringList &codes);
+    const QStringList &emoticonCodes() const { return m_codes; }
+
+    // Runs and characters are produced for the first `characterLimit` visible characters;
+    // the counts and the visible text always cover the whole nickname.
+    ParsedNickname parse(const QString &nickname, qsizetype characterLimit = kNoLimit) const;
+
+    // "Uzunluk: N karakter, görünen M"
+    static QString lengthText(qsizetype writtenLength, qsizetype visibleLength);
+
+private:
+    int emoticonAt(QStringView text, qsizetype position, QTextBoundaryFinder &graphemes) const;
+
+    QStringList m_codes;
+    // For each first UTF-16 unit, the indexes of the codes starting with it, longest first.
+    std::array<QList<int>, 128> m_codesByAsciiStart;
+    QHash<char16_t, QList<int>> m_codesByOtherStart;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "composer/markuppreview.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+
+struct PreviewEmoticon
+{
+    QString code;
+    QPixmap picture;
+};
+
+// What a contact will see of the nickname: the text drawn with its tags in effect, on the
+// ground of an edit field, wrapped at word boundaries and scrolled when it is longer than
+// two lines; under it a line with the written and the visible length.
+//
+// The text can be selected with the mouse and the keyboard and copied as plain text, with
+// emoticons as their codes. Each character (grapheme cluster) is placed on its own, left to
+// right, as a gradient colours them one by one. Only the first kDrawnCharacterLimit
+// characters are drawn, followed by "…" (which stands for, and copies as, the rest), so that
+// a huge nickname costs no more to show than a short one; the counts always cover all of it.
+//
+// The children are named "preview" (the text view) and "lengthLabel" (the count line).
+class NicknamePreview : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr qsizetype kDrawnCharacterLimit = 4096;
+
+    explicit NicknamePreview(QWidget *parent = nullptr);
+    ~NicknamePreview() override;
+
+    void setNickname(const QString &nickname);
+    QString nickname() const { return m_nickname; }
+
+    // The pictures are drawn scaled to the height of a text line.
+    void setEmoticons(const QList<PreviewEmoticon> &emoticons);
+
+    // The selection as the contact would see it, emoticons as their codes.
+    QString selectedText() const;
+    void selectAll();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    class TextView;
+
+    void reparse();
+
+    MarkupPreview m_markup;
+    QString m_nickname;
+    TextView *m_view = nullptr;
+    QLabel *m_lengthLabel = nullptr;
+};
