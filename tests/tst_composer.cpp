@@ -4,6 +4,7 @@
 #include "composer/composerwindow.h"
 #include "platform/accesskeys.h"
 #include "platform/messagebox.h"
+#include "sources/styledletters.h"
 #include "sources/symbolgroupdialog.h"
 
 #include <QAction>
@@ -181,10 +182,29 @@ private slots:
     {
         QCOMPARE(control<QAction>("exitAction")->text(), QStringLiteral("Çı&kış"));
         QCOMPARE(control<QAction>("symbolGroupsAction")->text(), QStringLiteral("H&azır karakter grupları"));
+        QCOMPARE(control<QAction>("styledTextAction")->text(), QStringLiteral("&Süslü yazı"));
+        QVERIFY(control<QAction>("toolsSeparator")->isSeparator());
         QCOMPARE(control<QMenu>("fileMenu")->title(), QStringLiteral("&Dosya"));
         QCOMPARE(control<QAction>("exitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QCOMPARE(control<QAction>("updateAction")->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(control<QAction>("aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void styledTextReachesTheNicknameWhole()
+    {
+        const QString typed = QStringLiteral("Çağrı İzmir 2026");
+        nickField()->clear();
+        whenModal([&typed](QWidget *dialog) {
+            typeText(dialog->findChild<QLineEdit *>(QStringLiteral("textEdit")), typed);
+            dialog->findChild<QPushButton *>(QStringLiteral("addButton"))->click();
+        });
+        control<QAction>("styledTextAction")->trigger();
+        const QString styled = styledText(LetterStyle::Bold, typed);
+        QCOMPARE(nickField()->text(), styled);
+        answerMessage(QStringLiteral("OK"));
+        control<QPushButton>("copyButton")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), styled);
+        QCOMPARE(plainText(QGuiApplication::clipboard()->text()), typed);
     }
 
     void appendAndWrap_data()
@@ -382,6 +402,7 @@ private slots:
         QTest::newRow("Nickler anlamsız görünüyor") << "addonDownloadAction" << "addonDownloadDialog";
         QTest::newRow("Kullanım") << "usageAction" << "usageDialog";
         QTest::newRow("Hakkında") << "aboutAction" << "aboutBox";
+        QTest::newRow("Süslü yazı") << "styledTextAction" << "styledTextDialog";
     }
     void helpMenuOpensItsWindows()
     {
@@ -406,7 +427,8 @@ private slots:
     {
         QTest::addColumn<QString>("opener"); // a menu item, or the copy button and its notice
         for (const char *action : {"readyNicknamesAction", "personalTextAction", "sayingsAction", "symbolGroupsAction",
-                                   "updateAction", "addonDownloadAction", "usageAction", "aboutAction"})
+                                   "updateAction", "addonDownloadAction", "usageAction", "aboutAction",
+                                   "styledTextAction"})
             QTest::newRow(action) << action;
         QTest::newRow("copy notice") << "copyButton";
     }

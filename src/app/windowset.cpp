@@ -10,6 +10,7 @@
 #include "sources/personaltextdialog.h"
 #include "sources/readynicknamesdialog.h"
 #include "sources/sayingsdialog.h"
+#include "sources/styledtextdialog.h"
 #include "sources/symbolgroupdialog.h"
 
 #include <QIcon>
@@ -48,7 +49,8 @@ WindowSet::WindowSet()
       m_symbolGroups(std::make_unique<SymbolGroupDialog>()), m_about(std::make_unique<AboutBox>()),
       m_sayings(std::make_unique<SayingsDialog>()),
       m_addonDownload(std::make_unique<AddonDownloadDialog>()),
-      m_usage(std::make_unique<UsageDialog>()), m_update(std::make_unique<UpdateDialog>())
+      m_usage(std::make_unique<UsageDialog>()), m_update(std::make_unique<UpdateDialog>()),
+      m_styledText(std::make_unique<StyledTextDialog>())
 {
     wire();
 }
@@ -67,6 +69,7 @@ void WindowSet::wire()
         { Tool::AddonDownload, m_addonDownload.get() },
         { Tool::Usage, m_usage.get() },
         { Tool::About, m_about.get() },
+        { Tool::StyledText, m_styledText.get() },
     };
     for (const auto &[tool, window] : tools) {
         QObject::connect(m_composer.get(), &ComposerWindow::toolRequested, window,
@@ -81,4 +84,5 @@ void WindowSet::wire()
     QObject::connect(m_readyNicknames.get(), &ReadyNicknamesDialog::textChosen, composer, append);
     QObject::connect(m_personalText.get(), &PersonalTextDialog::textChosen, composer, append);
     QObject::connect(m_symbolGroups.get(), &SymbolGroupDialog::textChosen, composer, append);
+    QObject::connect(m_styledText.get(), &StyledTextDialog::textChosen, composer, append);
 }

@@ -9,6 +9,7 @@ class Form;
 class PersonalTextDialog;
 class ReadyNicknamesDialog;
 class SayingsDialog;
+class StyledTextDialog;
 class SymbolGroupDialog;
 class UpdateDialog;
 class UsageDialog;
@@ -36,6 +37,7 @@ public:
     AddonDownloadDialog *addonDownloadDialog() const { return m_addonDownload.get(); }
     UsageDialog *usageDialog() const { return m_usage.get(); }
     UpdateDialog *updateDialog() const { return m_update.get(); }
+    StyledTextDialog *styledTextDialog() const { return m_styledText.get(); }
 
 private:
     void wire();
@@ -50,4 +52,5 @@ private:
     std::unique_ptr<AddonDownloadDialog> m_addonDownload;
     std::unique_ptr<UsageDialog> m_usage;
     std::unique_ptr<UpdateDialog> m_update;
+    std::unique_ptr<StyledTextDialog> m_styledText;
 };

@@ -64,3 +64,8 @@ UpdateDialog *updateDialog()
 {
     return g_current ? g_current->updateDialog() : nullptr;
 }
+
+StyledTextDialog *styledTextDialog()
+{
+    return g_current ? g_current->styledTextDialog() : nullptr;
+}

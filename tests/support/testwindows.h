@@ -21,3 +21,4 @@ SayingsDialog *sayingsDialog();
 AddonDownloadDialog *addonDownloadDialog();
 UsageDialog *usageDialog();
 UpdateDialog *updateDialog();
+StyledTextDialog *styledTextDialog();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Text written in Unicode's styled letters (mathematical bold, script, fraktur, fullwidth,
+// circled, small capitals, ...), which show in any program without a markup add-on.
+//
+// Everything works on what a reader sees as one character (a grapheme cluster): a letter with
+// its marks, or an emoji sequence, is styled, marked or moved as a whole. An emoji sequence
+// (flag, family, skin tone, keycap) is never changed.
+//
+// Turkish letters keep their identity in every style. A letter with no styled form of its own
+// becomes the styled base letter followed by its combining mark (ç ş cedilla, ğ breve, ö ü
+// diaeresis, İ dot above, â î û circumflex); ı stays ı unless the style has a dotless i.
+// Anything a style has no form for (punctuation, symbols, other scripts) is left as it is.
+
+enum class LetterStyle {
+    Bold, // mathematical bold serif letters and digits
+    Italic, // mathematical italic; ı is the italic dotless i
+    BoldItalic, // mathematical bold italic
+    Script, // mathematical script, with the letters Unicode keeps in Letterlike Symbols
+    BoldScript, // mathematical bold script
+    Fraktur, // fraktur, with ℭ ℌ ℑ ℜ ℨ
+    DoubleStruck, // double-struck letters and digits, with ℂ ℍ ℕ ℙ ℚ ℝ ℤ
+    Monospace, // monospace letters and digits
+    SansBold, // sans-serif bold letters and digits
+    Fullwidth, // fullwidth forms of printable ASCII; the space becomes the ideographic space
+    Circled, // circled letters and digits
+    SmallCaps, // small capitals for the small letters that have one (not q, x); i keeps a dot
+    Underlined, // every visible character but emoji followed by a combining low line
+    Struck, // every visible character but emoji followed by a combining long stroke overlay
+    UpsideDown, // letters, digits and punctuation turned round, in reverse order
+};
+
+// Every style, in the order the user is offered them.
+QList<LetterStyle> letterStyles();
+
+// The style's Turkish name, as the user sees it.
+QString letterStyleName(LetterStyle style);
+
+// `text` written in `style`.
+QString styledText(LetterStyle style, const QString &text);
+
+// The way back to plain letters, for text styled here or by other tools, several styles
+// mixed in one string:
+// - styled letters and digits (mathematical, Letterlike, fullwidth, circled, small capitals)
+//   become plain ones, a styled base letter and its mark become the precomposed letter
+//   again, and underline and strike-through marks are dropped;
+// - a stretch of text is read as upside-down, re-reversed and turned back, only when it holds
+//   a character that only turned writing uses (ɐ ǝ ʇ ..., or a Turkish letter's mark turned
+//   round with it) and nothing that turned writing never produces. Where such a stretch meets
+//   other text, the spaces and punctuation at its edge stay in place. Turned text made only
+//   of letters that read as ordinary ones ("bu" turns into "nq") cannot be told from
+//   ordinary text and is left as it is.
+// Anything else is left exactly as typed: ordinary Turkish text comes back unchanged, and so
+// do compatibility characters typed on purpose (½, ™, ², ﬁ).
+QString plainText(const QString &text);
+
+// Font families that draw every character the styles write, in the order to fall back on
+// them after the window's own font: Symbola (Debian fonts-symbola, free for any use) draws
+// the mathematical, circled, small-capital and turned letters and every mark; Sawarabi Gothic
+// (Debian fonts-sawarabi-gothic, CC BY 3.0) draws the fullwidth forms.
+QStringList styledLettersFontFamilies();
