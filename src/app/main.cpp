@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/windowset.h"
 #include "composer/ana_frm.h"
 #include "platform/application.h"
@@ -8,6 +9,8 @@
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
+        return *exitCode;
     Application app(argc, argv);
     PrepareApplication();
 
