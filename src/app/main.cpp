@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/session.h"
 #include "app/windowset.h"
 #include "composer/composerwindow.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
+        return *exitCode;
     Application app(argc, argv);
     prepareApplication();
 

@@ -32,6 +32,8 @@ QIcon applicationIcon()
 void prepareApplication()
 {
     QApplication::setWindowIcon(applicationIcon());
+    // Lets a Wayland desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     setApplicationTitle(QStringLiteral("Quorvel v1.2"));
     loadToolkitTranslations();
 #ifndef Q_OS_WIN
