@@ -103,11 +103,11 @@ private slots:
 
     void frame()
     {
-        // The client area of 370 x 458 lies below the menu bar.
-        QCOMPARE(composer()->clientArea()->size(), QSize(370, 458));
+        // The client area of 370 x 536 lies below the menu bar.
+        QCOMPARE(composer()->clientArea()->size(), QSize(370, 536));
         const QWidget *menu = control("menuBar");
         QCOMPARE(composer()->clientArea()->y(), menu->height());
-        const QString height = QString::number(458 + menu->height());
+        const QString height = QString::number(536 + menu->height());
         QCOMPARE(describeFrame(composer()), "Quorvel 1.2 | 229,134 | 370x" + height + " | fixed | minimise close");
         QCOMPARE(nickField()->maxLength(), std::numeric_limits<int>::max());
     }
@@ -126,6 +126,7 @@ private slots:
         QTest::newRow("toolsGroup") << "toolsGroup" << "clientArea" << QRect(8, 288, 353, 97) << "Araçlar";
         QTest::newRow("copyButton") << "copyButton" << "clientArea" << QRect(264, 432, 97, 17) << "Panoya Kopyala";
         QTest::newRow("clearButton") << "clearButton" << "clientArea" << QRect(160, 432, 97, 17) << "Temizle";
+        QTest::newRow("previewGroup") << "previewGroup" << "clientArea" << QRect(8, 456, 353, 72) << "Önizleme";
         QTest::newRow("readyNicknamesButton") << "readyNicknamesButton" << "toolsGroup" << QRect(16, 24, 153, 25) << "Hazır nickler";
         QTest::newRow("personalTextButton") << "personalTextButton" << "toolsGroup" << QRect(176, 24, 153, 25) << "Kişiselleştirilmiş yazı";
         QTest::newRow("sayingsButton") << "sayingsButton" << "toolsGroup" << QRect(16, 56, 153, 25) << "Güzel sözler";
@@ -147,7 +148,7 @@ private slots:
     void tabOrder()
     {
         // Copy comes before clear although it stands to the right of it.
-        const char *chain[] = {"nickEdit", "readyNicknamesButton", "personalTextButton", "sayingsButton", "symbolGroupsButton", "copyButton", "clearButton"};
+        const char *chain[] = {"nickEdit", "readyNicknamesButton", "personalTextButton", "sayingsButton", "symbolGroupsButton", "copyButton", "clearButton", "preview"};
         for (size_t i = 0; i + 1 < std::size(chain); ++i) {
             QWidget *from = control(chain[i]);
             QWidget *next = from->nextInFocusChain();

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr QSize kClientSize(370, 458);
+constexpr QSize kClientSize(370, 536);
 constexpr QPoint kScreenPos(229, 134);
 
 const char16_t kCopiedNotice[]
@@ -143,6 +143,7 @@ ComposerWindow::ComposerWindow(QWidget *parent) : Form(parent)
     createNickField();
     createToolsGroup();
     createCopyAndClear();
+    createPreview();
     if (m_boldButton)
         m_boldButton->setFocus();
 }

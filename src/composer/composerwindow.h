@@ -7,6 +7,7 @@
 
 class ColorDialog;
 class ColorSwatch;
+class NicknamePreview;
 class PictureBox;
 class QAction;
 class QFrame;
@@ -101,6 +102,7 @@ private:
     void createNickField();
     void createToolsGroup();
     void createCopyAndClear();
+    void createPreview();
     void createRecentMenu(QMenu *fileMenu);
     void fillRecentMenu();
     void rememberCopy(const QString &nickname);
@@ -146,6 +148,9 @@ private:
     QPushButton *m_symbolGroupsButton = nullptr;
     QPushButton *m_copyButton = nullptr;
     QPushButton *m_clearButton = nullptr;
+
+    QGroupBox *m_previewGroup = nullptr;
+    NicknamePreview *m_preview = nullptr;
 
     ColorDialog *m_colorDialog = nullptr;
     ColorDialog *m_gradientStartDialog = nullptr;

@@ -1,5 +1,6 @@
 #include "composer/composerwindow.h"
 
+#include "composer/nicknamepreview.h"
 #include "platform/controls.h"
 
 #include <QGroupBox>
@@ -125,4 +126,23 @@ void ComposerWindow::createPalette()
 void ComposerWindow::appendEmoticon(int entry)
 {
     appendToNick(QString::fromLatin1(kEmoticons[entry].code));
+}
+
+void ComposerWindow::createPreview()
+{
+    // What a contact will see, under the code; it follows every change of the field.
+    m_previewGroup = new QGroupBox(QStringLiteral("Önizleme"), m_client);
+    m_previewGroup->setObjectName(QStringLiteral("previewGroup"));
+    m_previewGroup->setGeometry(8, 456, 353, 72);
+    m_preview = new NicknamePreview(m_previewGroup);
+    m_preview->setObjectName(QStringLiteral("nicknamePreview"));
+    m_preview->setGeometry(8, 17, 337, 50);
+
+    QList<PreviewEmoticon> emoticons;
+    for (int entry = 0; entry < int(std::size(kEmoticons)); ++entry)
+        emoticons.append(
+            { QString::fromLatin1(kEmoticons[entry].code), m_pictures[entry]->pixmap() });
+    m_preview->setEmoticons(emoticons);
+    m_preview->setNickname(m_nickEdit->text());
+    connect(this, &ComposerWindow::nicknameChanged, m_preview, &NicknamePreview::setNickname);
 }

@@ -21,6 +21,17 @@ title=$(xdotool getwindowname "$window")
 echo "window $window: $title"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.3
+
+# The preview under the code follows typing: what it shows, selected and copied, is what a
+# contact sees. (Client spots under the menu bar: the nickname field, then the preview.)
+xdotool mousemove --window "$window" 100 438 click 1
+xdotool type --delay 20 '[b]Ali[/b] (L)'
+sleep 0.3
+xdotool mousemove --window "$window" 100 505 click 1
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.3
+seen=$(xclip -selection clipboard -o 2>/dev/null)
+echo "preview shows: $seen"
 xdotool key --window "$window" --clearmodifiers ctrl+q
 for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
 if kill -0 $app 2>/dev/null; then
@@ -31,6 +42,6 @@ fi
 wait $app
 code=$?
 echo "exit code $code"
-[ "$code" -eq 0 ] && [ "$title" = "Quorvel 1.2" ] && echo "1 passed, 0 failed" && exit 0
+[ "$code" -eq 0 ] && [ "$title" = "Quorvel 1.2" ] && [ "$seen" = "Ali (L)" ] && echo "1 passed, 0 failed" && exit 0
 echo "0 passed, 1 failed"
 exit 1
