@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -80,15 +79,6 @@ ColorDialog *makeColorDialog(const char *name, QWidget *window)
     return dialog;
 }
 
-// The sample is drawn on a black ground that the panel must show through.
-QPixmap gradientSample()
-{
-    QPixmap sample(QStringLiteral(":/art/gradient_sample.png"));
-    if (!sample.isNull() && !sample.hasAlphaChannel())
-        sample.setMask(sample.createMaskFromColor(Qt::black));
-    return sample;
-}
-
 } // namespace
 
 QString colorToHexText(quint32 colorRef)
@@ -136,7 +126,8 @@ void ComposerWindow::createGradientPanel()
     m_gradientSample = new PictureBox(m_gradientPanel);
     m_gradientSample->setObjectName(QStringLiteral("gradientSample"));
     m_gradientSample->setGeometry(48, 65, 57, 17);
-    m_gradientSample->setPicture(gradientSample());
+    // Drawn on a transparent ground, through which the panel shows.
+    m_gradientSample->setPicture(QStringLiteral(":/art/gradient_sample.png"));
 
     m_gradientCloseButton = makeButton(kPanelButtons[2], m_gradientPanel, this);
     m_gradientAddButton = makeButton(kPanelButtons[3], m_gradientPanel, this);

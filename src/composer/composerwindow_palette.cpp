@@ -4,7 +4,6 @@
 #include "platform/controls.h"
 
 #include <QGroupBox>
-#include <QPixmap>
 
 namespace {
 
@@ -114,7 +113,7 @@ void ComposerWindow::createPalette()
         box->setObjectName(name);
         box->setGeometry(
             8 + kPitch * (entry % kColumns), 16 + kPitch * (entry / kColumns), kBoxSize, kBoxSize);
-        box->setPicture(QPixmap(QStringLiteral(":/emoticons/%1.png").arg(name)));
+        box->setPicture(QStringLiteral(":/emoticons/%1.png").arg(name));
         box->setClickable(true);
         box->setAccessibleName(QString::fromLatin1(emoticon.code) + QLatin1Char(' ')
             + QString::fromUtf16(emoticon.picture));
@@ -141,7 +140,7 @@ void ComposerWindow::createPreview()
     QList<PreviewEmoticon> emoticons;
     for (int entry = 0; entry < int(std::size(kEmoticons)); ++entry)
         emoticons.append(
-            { QString::fromLatin1(kEmoticons[entry].code), m_pictures[entry]->pixmap() });
+            { QString::fromLatin1(kEmoticons[entry].code), m_pictures[entry]->sharpestPicture() });
     m_preview->setEmoticons(emoticons);
     m_preview->setNickname(m_nickEdit->text());
     connect(this, &ComposerWindow::nicknameChanged, m_preview, &NicknamePreview::setNickname);

@@ -55,7 +55,7 @@ AboutBox::AboutBox(QWidget *parent) : Form(parent)
     m_banner = new PictureBox(this);
     m_banner->setObjectName(QStringLiteral("banner"));
     m_banner->setGeometry(0, 0, 417, 81);
-    m_banner->setPicture(QPixmap(QStringLiteral(":/art/banner.jpg")));
+    m_banner->setPicture(QStringLiteral(":/art/banner.jpg"));
 
     m_programIcon = new PictureBox(this);
     m_programIcon->setObjectName(QStringLiteral("programIcon"));
@@ -100,7 +100,7 @@ QLabel *AboutBox::addLabel(const char *name, const QString &text, QPoint topLeft
 
 void AboutBox::showProgramIcon()
 {
-    m_programIcon->setPicture(QApplication::windowIcon().pixmap(kIconSize, 1.0));
+    m_programIcon->setPicture(QApplication::windowIcon(), kIconSize);
 }
 
 void AboutBox::dismiss()

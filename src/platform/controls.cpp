@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +13,14 @@ bool isClickInside(const QWidget *widget, const QMouseEvent *event)
 {
     return event->button() == Qt::LeftButton
         && widget->rect().contains(event->position().toPoint());
+}
+
+// Qt's name for a picture drawn at twice the size: "name@2x.png" beside "name.png".
+QString doubleSizeFileName(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    return file.path() + QStringLiteral("/") + file.completeBaseName() + QStringLiteral("@2x.")
+        + file.suffix();
 }
 
 } // namespace
@@ -45,9 +54,68 @@ PictureBox::PictureBox(QWidget *parent, Qt::Alignment alignment) : QLabel(parent
     setFocusPolicy(Qt::NoFocus);
 }
 
+void PictureBox::setPicture(const QString &fileName)
+{
+    m_picture = QPixmap(fileName);
+    const QString doubleName = doubleSizeFileName(fileName);
+    m_doublePicture = QFileInfo::exists(doubleName) ? QPixmap(doubleName) : QPixmap();
+    m_doublePicture.setDevicePixelRatio(2);
+    m_icon = QIcon();
+    showForRatio(devicePixelRatioF());
+}
+
+void PictureBox::setPicture(const QIcon &icon, QSize size)
+{
+    m_picture = m_doublePicture = QPixmap();
+    m_icon = icon;
+    m_iconSize = size;
+    showForRatio(devicePixelRatioF());
+}
+
 void PictureBox::setPicture(const QPixmap &picture)
 {
-    setPixmap(picture);
+    m_picture = picture;
+    m_doublePicture = QPixmap();
+    m_icon = QIcon();
+    showForRatio(devicePixelRatioF());
+}
+
+QPixmap PictureBox::sharpestPicture() const
+{
+    if (!m_icon.isNull())
+        return m_icon.pixmap(m_iconSize, 2);
+    return m_doublePicture.isNull() ? m_picture : m_doublePicture;
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    // The window may have moved to a screen of another density.
+    if (m_shownRatio != 0 && devicePixelRatioF() != m_shownRatio)
+        showForRatio(devicePixelRatioF());
+    QLabel::paintEvent(event);
+}
+
+void PictureBox::showForRatio(qreal ratio)
+{
+    m_shownRatio = ratio;
+    setPixmap(pictureForRatio(ratio));
+}
+
+QPixmap PictureBox::pictureForRatio(qreal ratio) const
+{
+    if (!m_icon.isNull())
+        return m_icon.pixmap(m_iconSize, ratio);
+    if (m_doublePicture.isNull() || ratio <= 1)
+        return m_picture;
+    if (ratio == m_doublePicture.devicePixelRatio())
+        return m_doublePicture;
+    // Reduced (or, beyond two, enlarged) smoothly to the screen's own pixels, so the label
+    // draws it pixel for pixel instead of sampling it unevenly.
+    const QSizeF pixels = m_doublePicture.deviceIndependentSize() * ratio;
+    QPixmap fitted
+        = m_doublePicture.scaled(pixels.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
 }
 
 void PictureBox::setClickable(bool clickable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -28,14 +29,27 @@ public:
     ToolBarButton(const QString &text, QWidget *parent);
 };
 
-// A picture drawn at its own size, never stretched; optionally clickable.
+// A picture drawn at its own size, never stretched; optionally clickable. On a screen of high
+// pixel density it shows the picture's own drawing at twice the size where there is one
+// (reduced to the screen's pixels between one and two), so it is as sharp as the text beside
+// it. pixmap() is the picture as shown: its devicePixelRatio() is that of the screen.
 class PictureBox : public QLabel
 {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
+    // A picture file, usually a resource, and, when there is one beside it, the same picture
+    // drawn at twice the size under Qt's name for it: "name@2x.png" for "name.png".
+    void setPicture(const QString &fileName);
+    // An icon at `size`, from whichever of the icon's own sizes suits the screen.
+    void setPicture(const QIcon &icon, QSize size);
+    // A picture as it is, the same pixels on every screen.
     void setPicture(const QPixmap &picture);
+
+    // The finest drawing the box has, for showing the picture at another size elsewhere.
+    QPixmap sharpestPicture() const;
+
     void setClickable(bool clickable);
 
 signals:
@@ -43,8 +57,17 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showForRatio(qreal ratio);
+    QPixmap pictureForRatio(qreal ratio) const;
+
+    QPixmap m_picture;
+    QPixmap m_doublePicture; // null when there is none
+    QIcon m_icon;
+    QSize m_iconSize;
+    qreal m_shownRatio = 0; // the screen's pixel ratio that pixmap() was made for
     bool m_clickable = false;
 };
 

@@ -6,6 +6,44 @@
 #include <QEventLoop>
 #include <QHideEvent>
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// What the window manager's frame adds to a window's size; nothing until it has framed it.
+QSize frameExtent(const QWidget *window)
+{
+    return window->frameGeometry().size() - window->size();
+}
+
+// The available area of the screen that `pos` lies on; off every screen, of the window's.
+QRect availableAreaAt(const QWidget *window, QPoint pos)
+{
+    const QScreen *screen = QGuiApplication::screenAt(pos);
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Off the far edge is mended first, so a window longer than the area ends at the near edge.
+int placeAlong(int pos, int length, int areaStart, int areaLength)
+{
+    return std::max(areaStart, std::min(pos, areaStart + areaLength - length));
+}
+
+} // namespace
+
+QPoint placeInside(QPoint pos, QSize framedSize, const QRect &area)
+{
+    if (area.isEmpty())
+        return pos;
+    return { placeAlong(pos.x(), framedSize.width(), area.x(), area.width()),
+        placeAlong(pos.y(), framedSize.height(), area.y(), area.height()) };
+}
 
 Form::Form(QWidget *parent) : QWidget(parent)
 {
@@ -34,6 +72,65 @@ void Form::setupFrame(const QString &caption, QSize clientSize, QPoint screenPos
     setWindowTitle(caption);
     setFixedSize(clientSize);
     move(screenPos);
+}
+
+void Form::setVisible(bool visible)
+{
+    const bool opening = visible && !isVisible();
+    if (opening) {
+        // Placed before it is shown, so that it does not appear off the screen first; with the
+        // frames of the other windows if the window manager has not framed this one yet.
+        m_awaitingFrame = true;
+        const QPoint placed
+            = placeInside(pos(), size() + expectedFrameExtent(), availableAreaAt(this, pos()));
+        if (placed != pos())
+            move(placed);
+    }
+    QWidget::setVisible(visible);
+    if (opening)
+        keepFrameInside();
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    keepFrameInside();
+}
+
+void Form::keepFrameInside()
+{
+    // Once the window is framed, it is checked with its real frame; only then, so that the
+    // user can drag it anywhere afterwards.
+    if (!m_awaitingFrame || !isVisible() || frameExtent(this).isNull())
+        return;
+    m_awaitingFrame = false;
+    const QRect frame = frameGeometry();
+    const QPoint placed
+        = placeInside(frame.topLeft(), frame.size(), availableAreaAt(this, frame.topLeft()));
+    if (placed != frame.topLeft())
+        move(pos() + placed - frame.topLeft());
+}
+
+QSize Form::expectedFrameExtent() const
+{
+    // The window manager keeps a window's frame while it is hidden.
+    const QSize own = frameExtent(this);
+    if (!own.isNull())
+        return own;
+    // Before that, the frames it put round the other windows, of the same kind if it can be.
+    QSize anyKind(0, 0);
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible())
+            continue;
+        const QSize extent = frameExtent(window);
+        if (extent.isNull())
+            continue;
+        if (window->windowType() == windowType())
+            return extent;
+        if (anyKind.isNull())
+            anyKind = extent;
+    }
+    return anyKind;
 }
 
 void Form::showModal()

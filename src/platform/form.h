@@ -4,8 +4,16 @@
 
 class QEventLoop;
 
-// A top-level window of fixed client size that opens at its designed screen position.
-// Closing it only hides it, so whatever the user left in it is there at the next opening.
+// Where a window opens whose frame (title bar included) is `framedSize` and whose frame's
+// top-left corner is meant to be at `pos`: moved into `area` as little as needed. A window
+// larger than the area along one side starts at the area's edge there, so that its title bar
+// and its top-left corner are always within reach.
+QPoint placeInside(QPoint pos, QSize framedSize, const QRect &area);
+
+// A top-level window of fixed client size that opens at its designed screen position, moved
+// inside the screen's available area when it would not fit there (as on a small or
+// high-density screen). Closing it only hides it, so whatever the user left in it is there
+// at the next opening.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -22,10 +30,19 @@ public:
     void showModal();
     bool isShowingModal() const { return m_modalLoop != nullptr; }
 
+    // Opening, the window is placed inside the available area of its screen.
+    void setVisible(bool visible) override;
+
 protected:
     void setupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border);
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void keepFrameInside();
+    QSize expectedFrameExtent() const;
+
     QEventLoop *m_modalLoop = nullptr;
+    // Opened, but not yet checked with the frame the window manager put round it.
+    bool m_awaitingFrame = false;
 };

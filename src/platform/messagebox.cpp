@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 
 #include "platform/application.h"
+#include "platform/form.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -69,8 +70,12 @@ public:
     Answer run()
     {
         adjustSize();
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - QRect(QPoint(), framedSize()).center());
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            // Centred on the screen, yet never under its panels or past its edges.
+            const QSize framed = framedSize();
+            const QPoint centred = screen->geometry().center() - QRect(QPoint(), framed).center();
+            move(placeInside(centred, framed, screen->availableGeometry()));
+        }
         return static_cast<Answer>(exec());
     }
 

@@ -9,7 +9,8 @@
 
 namespace artwork {
 
-struct EmoticonSource {
+struct EmoticonSource
+{
     int place; // in the palette, row by row from 1
     QString code;
     QString source; // where the picture comes from, for ARTWORK.md
@@ -31,7 +32,14 @@ bool writeContactSheet(const QDir &resources, const QString &sheetPath);
 // Shared helpers.
 bool saveImage(const QImage &image, const QString &path);
 
-struct QrcSection {
+// Every picture but the icon (which has sizes of its own) is also drawn at this many times
+// its size, from the same sources, for screens of high pixel density. Qt's naming:
+// "name@2x.png" beside "name.png".
+constexpr int highDensityScale = 2;
+QString highDensityName(const QString &path);
+
+struct QrcSection
+{
     QString prefix;
     QStringList files; // relative to the qrc file; the alias is the file name
 };

@@ -44,7 +44,8 @@ void drawTitle(QPainter &p)
 
     p.setPen(Qt::NoPen);
     for (int blur = 3; blur >= 1; --blur) { // a soft shadow from a few widening strokes
-        p.setPen(QPen(QColor(0, 0, 25, 45), blur * 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(
+            QPen(QColor(0, 0, 25, 45), blur * 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(0, 0, 25, 45));
         p.drawPath(text.translated(2, 3));
     }
@@ -69,26 +70,41 @@ void drawSmallPrint(QPainter &p, const QString &address)
     p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, address);
 }
 
-} // namespace
-
-bool writeBanner(const QDir &resources, const QString &address)
+// The banner at `scale` times its size: the same drawing, its shapes and letters finer.
+QImage drawBanner(const QString &address, int scale)
 {
-    QImage image(bannerSize, QImage::Format_RGB32);
+    QImage image(bannerSize * scale, QImage::Format_RGB32);
     QPainter p(&image);
     smoothHints(p);
+    p.scale(scale, scale);
     drawGround(p);
     drawTitle(p);
     drawSmallPrint(p, address);
     p.end();
+    return image;
+}
 
-    QImageWriter writer(resources.filePath("banner.jpg"), "jpeg");
+bool saveJpeg(const QImage &image, const QString &path)
+{
+    QImageWriter writer(path, "jpeg");
     writer.setQuality(90);
     writer.setProgressiveScanWrite(false); // baseline, which every reader accepts
     writer.setOptimizedWrite(false);
     if (writer.write(image.convertToFormat(QImage::Format_RGB888)))
         return true;
-    std::fprintf(stderr, "cannot write banner.jpg: %s\n", qPrintable(writer.errorString()));
+    std::fprintf(
+        stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
     return false;
+}
+
+} // namespace
+
+bool writeBanner(const QDir &resources, const QString &address)
+{
+    const QString name = "banner.jpg";
+    return saveJpeg(drawBanner(address, 1), resources.filePath(name))
+        && saveJpeg(
+            drawBanner(address, highDensityScale), resources.filePath(highDensityName(name)));
 }
 
 } // namespace artwork

@@ -1,5 +1,6 @@
-// The emoticon pictures: mostly Noto Color Emoji glyphs, shrunk to 19 px,
-// some recoloured or with features added, a few drawn entirely by hand.
+// The emoticon pictures: mostly Noto Color Emoji glyphs, shrunk to 19 px (and to 38 px for
+// screens of high pixel density), some recoloured or with features added, a few drawn entirely
+// by hand.
 
 #include "artwork.h"
 #include "emoji.h"
@@ -18,12 +19,13 @@ using Paint = void (*)(QPainter &);
 
 enum class Ground { Clear, WhiteTile };
 
-struct Emoticon {
-    int place;          // in the palette, row by row from 1
-    const char *code;   // what the user types
-    const char *glyph;  // Noto emoji drawn first, or nullptr
-    Recolour recolour;  // applied to the glyph
-    Paint paint;        // drawn after the glyph (or alone)
+struct Emoticon
+{
+    int place; // in the palette, row by row from 1
+    const char *code; // what the user types
+    const char *glyph; // Noto emoji drawn first, or nullptr
+    Recolour recolour; // applied to the glyph
+    Paint paint; // drawn after the glyph (or alone)
     Ground ground;
     const char *note = nullptr; // how a picture without a single glyph is made
 };
@@ -31,6 +33,7 @@ struct Emoticon {
 constexpr auto Clear = Ground::Clear;
 constexpr auto Tile = Ground::WhiteTile;
 
+// clang-format off
 const Emoticon emoticons[] = {
     {1, ":)", "🙂", nullptr, nullptr, Clear},
     {2, ":D", "😃", nullptr, nullptr, Clear},
@@ -108,10 +111,14 @@ const Emoticon emoticons[] = {
     {74, "|-)", "😑", nullptr, halfClosedEyes, Clear},
     {75, "*wwf", nullptr, nullptr, wildlifeBadge, Tile, "drawn by hand (tile, blue mark, pixel letters)"},
 };
+// clang-format on
 
 constexpr int side = 19;
-constexpr int detail = 8; // canvas pixels per emoticon pixel
+// Canvas pixels per emoticon pixel: the big drawing is reduced to either size by whole areas.
+constexpr int detail = 8;
+static_assert(detail % highDensityScale == 0);
 
+// The picture at detail times its size; reduced, it gives each of the shipped sizes.
 QImage drawEmoticon(const Emoticon &e)
 {
     QImage canvas = transparentCanvas(side * detail, side * detail);
@@ -120,13 +127,14 @@ QImage drawEmoticon(const Emoticon &e)
     painter.scale(detail, detail);
     if (e.ground == Ground::WhiteTile)
         whiteTile(painter);
-    const QRectF subject = e.ground == Ground::WhiteTile ? QRectF(2, 2, 15, 15) : QRectF(0, 0, side, side);
+    const QRectF subject
+        = e.ground == Ground::WhiteTile ? QRectF(2, 2, 15, 15) : QRectF(0, 0, side, side);
     if (e.glyph)
         drawGlyph(painter, QString::fromUtf8(e.glyph), subject, e.recolour);
     if (e.paint)
         e.paint(painter);
     painter.end();
-    return shrink(canvas, side);
+    return canvas;
 }
 
 QString describeSource(const Emoticon &e)
@@ -150,7 +158,7 @@ QList<EmoticonSource> emoticonSources()
 {
     QList<EmoticonSource> list;
     for (const Emoticon &e : emoticons)
-        list.append({e.place, QString::fromUtf8(e.code), describeSource(e)});
+        list.append({ e.place, QString::fromUtf8(e.code), describeSource(e) });
     return list;
 }
 
@@ -159,11 +167,14 @@ bool writeEmoticons(const QDir &resources)
     QStringList files;
     for (const Emoticon &e : emoticons) {
         const QString name = QString("emoticons/emoticon%1.png").arg(e.place);
-        if (!saveImage(drawEmoticon(e), resources.filePath(name)))
+        const QString doubleName = highDensityName(name);
+        const QImage canvas = drawEmoticon(e);
+        if (!saveImage(shrink(canvas, side), resources.filePath(name))
+            || !saveImage(shrink(canvas, side * highDensityScale), resources.filePath(doubleName)))
             return false;
-        files.append(name);
+        files << name << doubleName;
     }
-    return writeQrc(resources.filePath("emoticons.qrc"), {{"/emoticons", files}});
+    return writeQrc(resources.filePath("emoticons.qrc"), { { "/emoticons", files } });
 }
 
 } // namespace artwork

@@ -17,16 +17,16 @@ QColor stepColour(int index, int count)
 {
     const qreal t = count > 1 ? qreal(index) / (count - 1) : 0;
     return QColor::fromRgbF(first.redF() + t * (last.redF() - first.redF()),
-                            first.greenF() + t * (last.greenF() - first.greenF()),
-                            first.blueF() + t * (last.blueF() - first.blueF()));
+        first.greenF() + t * (last.greenF() - first.greenF()),
+        first.blueF() + t * (last.blueF() - first.blueF()));
 }
 
-} // namespace
-
-bool writeGradientSample(const QDir &resources)
+// The sample at `scale` times its size: the same layout, its letters set at the larger size.
+QImage drawSample(int scale)
 {
-    QImage image = transparentCanvas(sampleSize.width(), sampleSize.height());
+    QImage image = transparentCanvas(sampleSize.width() * scale, sampleSize.height() * scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     // Solid pixels: every letter shows exactly its own colour.
     QFont font = dejaVu(true, 9);
     font.setStyleStrategy(QFont::NoAntialias);
@@ -39,7 +39,16 @@ bool writeGradientSample(const QDir &resources)
         painter.drawText(x0 + metrics.horizontalAdvance(word.left(i)), baseline, word.mid(i, 1));
     }
     painter.end();
-    return saveImage(image, resources.filePath("gradient_sample.png"));
+    return image;
+}
+
+} // namespace
+
+bool writeGradientSample(const QDir &resources)
+{
+    const QString name = "gradient_sample.png";
+    return saveImage(drawSample(1), resources.filePath(name))
+        && saveImage(drawSample(highDensityScale), resources.filePath(highDensityName(name)));
 }
 
 } // namespace artwork

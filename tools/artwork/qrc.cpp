@@ -17,6 +17,12 @@ bool saveImage(const QImage &image, const QString &path)
     return false;
 }
 
+QString highDensityName(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf('.');
+    return path.left(dot) + QString("@%1x").arg(highDensityScale) + path.mid(dot);
+}
+
 bool writeQrc(const QString &path, const QList<QrcSection> &sections)
 {
     QFile file(path);
@@ -29,7 +35,8 @@ bool writeQrc(const QString &path, const QList<QrcSection> &sections)
     for (const QrcSection &section : sections) {
         out << "    <qresource prefix=\"" << section.prefix << "\">\n";
         for (const QString &name : section.files)
-            out << "        <file alias=\"" << QFileInfo(name).fileName() << "\">" << name << "</file>\n";
+            out << "        <file alias=\"" << QFileInfo(name).fileName() << "\">" << name
+                << "</file>\n";
         out << "    </qresource>\n";
     }
     out << "</RCC>\n";
@@ -39,8 +46,12 @@ bool writeQrc(const QString &path, const QList<QrcSection> &sections)
 bool writeArtQrc(const QDir &resources)
 {
     const QList<QrcSection> sections = {
-        {"/art", {"gradient_sample.png", "banner.jpg"}},
-        {"/icons", {"icons/quorvel-16.png", "icons/quorvel-32.png", "icons/quorvel-48.png", "icons/quorvel-256.png"}},
+        { "/art",
+            { "gradient_sample.png", highDensityName("gradient_sample.png"), "banner.jpg",
+                highDensityName("banner.jpg") } },
+        { "/icons",
+            { "icons/quorvel-16.png", "icons/quorvel-32.png", "icons/quorvel-48.png",
+                "icons/quorvel-256.png" } },
     };
     return writeQrc(resources.filePath("art.qrc"), sections);
 }
