@@ -94,3 +94,10 @@ QLineEdit *newEdit(QWidget *parent, const char *name, const QRect &geometry)
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
+
+void growToText(QLabel *label)
+{
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
+        label->resize(needed, label->height());
+}

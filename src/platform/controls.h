@@ -68,3 +68,7 @@ QPushButton *newButton(
 // A single-line edit at its designed place that holds text of any length (QLineEdit would
 // silently cut it at 32767 characters).
 QLineEdit *newEdit(QWidget *parent, const char *name, const QRect &geometry);
+
+// A one-line label laid out for Windows' Tahoma grows to its text where the font here sets the
+// text wider; it keeps its place and height and never narrows.
+void growToText(QLabel *label);

@@ -103,9 +103,19 @@ private:
         label->setWordWrap(true);
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int maxWidth = screen ? screen->geometry().width() / 2 : 512;
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
-        label->setFixedWidth(qMax(needed.width() + 1, 1));
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect needed
+            = metrics.boundingRect(QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
+        // A few glyphs (a slash, a dash) reach past their advance; any of them may start or end
+        // a line, so the label keeps room for the farthest on either side.
+        int left = 0;
+        int right = 0;
+        for (const QChar c : text) {
+            left = qMax(left, -metrics.leftBearing(c));
+            right = qMax(right, -metrics.rightBearing(c));
+        }
+        label->setContentsMargins(left, 0, right, 0);
+        label->setFixedWidth(qMax(needed.width() + 1, 1) + left + right);
         return label;
     }
 
