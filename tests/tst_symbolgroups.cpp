@@ -389,14 +389,14 @@ private slots:
         QCOMPARE(nickField()->text(), big + u' ' + big);
     }
 
-    void enterAndEscapePressNothing_data()
+    void enterInFieldsAndEscapePressNothing_data()
     {
         QTest::addColumn<QString>("focus");
         const char *names[] = {"groupList", "workingText", "openGroupButton", "closeGroupButton", "clearButton", "addButton", "closeButton"};
         for (const char *name : names)
             QTest::newRow(name) << name;
     }
-    void enterAndEscapePressNothing()
+    void enterInFieldsAndEscapePressNothing()
     {
         QFETCH(QString, focus);
         nickField()->setText(QStringLiteral("abc"));
@@ -407,7 +407,10 @@ private slots:
             retype(workingEdit(), QStringLiteral("x"));
             QWidget *target = symbolGroupDialog()->findChild<QWidget *>(focus);
             target->setFocus();
-            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            // Enter presses a focused button, as Space does; in the fields it presses nothing.
+            const bool onButton = qobject_cast<QPushButton *>(target);
+            const QList<Qt::Key> keys = onButton ? QList<Qt::Key>{Qt::Key_Escape} : QList<Qt::Key>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+            for (Qt::Key key : keys)
                 QTest::keyClick(QApplication::focusWidget(), key);
             QTest::qWait(20);
             stayedOpen = symbolGroupDialog()->isVisible();

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -13,6 +14,26 @@ bool isClickInside(const QWidget *widget, const QMouseEvent *event)
     return event->button() == Qt::LeftButton
         && widget->rect().contains(event->position().toPoint());
 }
+
+// Enter presses the button that has the focus, as Space does, the way buttons answer on the
+// desktop the windows were designed for. It is still no default button, so Enter anywhere
+// else presses nothing.
+class PushButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -79,7 +100,7 @@ void SelectionKeepingEdit::focusOutEvent(QFocusEvent *event)
 QPushButton *newButton(
     QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setAutoDefault(false);

@@ -60,8 +60,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 };
 
-// A push button at its designed place. It is never a default button: in these windows Enter
-// and Escape press nothing.
+// A push button at its designed place. Enter presses it while it has the focus, as Space does;
+// it is never a default button: Enter in another control and Escape press nothing.
 QPushButton *newButton(
     QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
 

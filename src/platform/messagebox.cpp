@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +78,23 @@ public:
 protected:
     void reject() override { done(static_cast<int>(m_escapeAnswer)); }
 
+    // The underlined letter of a button answers by itself, without Alt, as in the message
+    // boxes of the desktop the program was designed for.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            for (QPushButton *button : m_buttons) {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+                if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(event);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         if (isVisible())
@@ -126,10 +144,12 @@ private:
         button->setDefault(isDefault);
         connect(button, &QPushButton::clicked, this,
             [this, answer = row.answer] { done(static_cast<int>(answer)); });
+        m_buttons.append(button);
         return button;
     }
 
     Answer m_escapeAnswer;
+    QList<QPushButton *> m_buttons;
 };
 
 Answer showBox(const QString &text, std::optional<QStyle::StandardPixmap> icon,
