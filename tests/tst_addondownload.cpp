@@ -284,7 +284,7 @@ private slots:
         QVERIFY(control<QLabel>("explanationLabel")->wordWrap());
     }
 
-    void onlyKapatTakesFocusAndNoKeyCloses()
+    void onlyKapatTakesFocusAndOnlyItsKeysClose()
     {
         QStringList focusable;
         for (QWidget *widget : addonDownloadDialog()->findChildren<QWidget *>()) {
@@ -293,12 +293,20 @@ private slots:
         }
         QCOMPARE(focusable, QStringList { QStringLiteral("closeButton") });
         QTRY_COMPARE(QApplication::focusWidget(), control("closeButton"));
-        for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
-            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::qWait(20);
         QVERIFY(addonDownloadDialog()->isVisible());
         QTest::mouseClick(control("closeButton"), Qt::LeftButton);
         QVERIFY(!addonDownloadDialog()->isVisible());
+        // Enter presses the focused "Kapat", as Space does.
+        for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+            addonDownloadDialog()->show();
+            addonDownloadDialog()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(addonDownloadDialog()));
+            QTRY_COMPARE(QApplication::focusWidget(), control("closeButton"));
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY2(!addonDownloadDialog()->isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
     }
 
     void saveDialogSettings()

@@ -141,6 +141,9 @@ private slots:
         QWidget *widget = composer()->findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
+        // A one-line label grows to its text where the font sets it wider than designed.
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap())
+            rect.setWidth(qMax(rect.width(), label->sizeHint().width()));
         QCOMPARE(widget->geometry(), rect);
         QCOMPARE(captionOf(widget), caption);
     }

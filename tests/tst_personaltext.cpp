@@ -209,6 +209,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             nickAfterEnter = nickField()->text();
             QVERIFY(tabTo(qPrintable(button)));
+            // Space and Enter press the focused button, once each; Escape presses nothing.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -216,7 +217,7 @@ private slots:
             openAfter = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
         });
         QCOMPARE(nickAfterEnter, QStringLiteral("nickEdit"));
-        QCOMPARE(nickField()->text(), QStringLiteral("nickEdit") + typed);
+        QCOMPARE(nickField()->text(), QStringLiteral("nickEdit") + typed + typed);
         QCOMPARE(fieldAfter, typed);
         QVERIFY(openAfter);
     }

@@ -306,14 +306,14 @@ private slots:
         QCOMPARE(shown, QStringLiteral("saklı 😀"));
     }
 
-    void enterAndEscapePressNothing_data()
+    void enterInTheFieldAndEscapePressNothing_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("edit") << "edit";
         QTest::newRow("addButton") << "addButton";
         QTest::newRow("cancelButton") << "cancelButton";
     }
-    void enterAndEscapePressNothing()
+    void enterInTheFieldAndEscapePressNothing()
     {
         QFETCH(QString, focus);
         nickField()->setText(QStringLiteral("abc"));
@@ -324,7 +324,10 @@ private slots:
                     ? comboBox()->edit()
                     : readyNicknamesDialog()->findChild<QWidget *>(focus);
             target->setFocus();
-            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            // Enter presses a focused button, as Space does; in the field it presses nothing.
+            const bool onButton = qobject_cast<QPushButton *>(target);
+            const QList<Qt::Key> keys = onButton ? QList<Qt::Key>{Qt::Key_Escape} : QList<Qt::Key>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+            for (Qt::Key key : keys)
                 QTest::keyClick(target, key);
             QTest::qWait(20);
             stayedOpen = readyNicknamesDialog()->isVisible();

@@ -107,7 +107,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("textLabel") << "textLabel" << QRect(8, 12, 50, 13) << "Yazınız:";
+        QTest::newRow("textLabel") << "textLabel" << QRect(8, 11, 50, 15) << "Yazınız:";
         QTest::newRow("textEdit") << "textEdit" << QRect(60, 8, 262, 21) << "";
         QTest::newRow("styleList") << "styleList" << QRect(8, 37, 314, 319) << "";
         QTest::newRow("plainButton") << "plainButton" << QRect(8, 364, 75, 25) << "Düz yazı";

@@ -82,21 +82,43 @@ QString Units(std::initializer_list<char16_t> units)
     return QString(reinterpret_cast<const QChar *>(std::data(units)), qsizetype(units.size()));
 }
 
+// True when the mirror takes the code point for a character of its own between two letters: no
+// mark, joiner or prepended sign. Hangul jamo and regional indicators, which join one another,
+// are left out too.
+bool standsAlone(char32_t c)
+{
+    const bool jamo = (c >= 0x1100 && c <= 0x11FF) || (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF);
+    const bool regionalIndicator = c >= 0x1F1E6 && c <= 0x1F1FF;
+    const QString one = QString::fromUcs4(&c, 1);
+    return !jamo && !regionalIndicator && mirrorGroup(u'a' + one + u'b') == u'b' + one + u'a';
+}
+
+// Whole characters that stay whole in any order: single code points that stand alone, and
+// sequences a reader sees as one (a flag, a family, a skin-toned hand, letters with marks).
 QString randomText(QRandomGenerator &random)
 {
-    QList<char32_t> codePoints;
+    static const QStringList sequences = {QStringLiteral(u"🇹🇷"), QStringLiteral(u"👨\u200D👩\u200D👧"),
+                                          QStringLiteral(u"👍🏽"), QStringLiteral(u"s\u0327"),
+                                          QStringLiteral(u"e\u0301\u0302"), QStringLiteral(u"(\u20DD")};
+    QString text;
     const int length = random.bounded(0, 12);
     for (int i = 0; i < length; ++i) {
-        char32_t c = 0;
-        switch (random.bounded(4)) {
-        case 0: c = random.bounded(0x20, 0x7F); break;
-        case 1: c = random.bounded(0xA0, 0x2100); break;
-        case 2: c = random.bounded(0x1F300, 0x1FAFF); break;
-        default: c = random.bounded(0x10000, 0x110000); break;
+        if (random.bounded(5) == 0) {
+            text += sequences[random.bounded(int(sequences.size()))];
+            continue;
         }
-        codePoints << c;
+        char32_t c = 0;
+        do {
+            switch (random.bounded(4)) {
+            case 0: c = random.bounded(0x20, 0x7F); break;
+            case 1: c = random.bounded(0xA0, 0x2100); break;
+            case 2: c = random.bounded(0x1F300, 0x1FAFF); break;
+            default: c = random.bounded(0x10000, 0x110000); break;
+            }
+        } while (!standsAlone(c));
+        text += QString::fromUcs4(&c, 1);
     }
-    return QString::fromUcs4(codePoints.constData(), codePoints.size());
+    return text;
 }
 
 } // namespace
@@ -245,6 +267,20 @@ private slots:
         QTest::newRow("only the three pairs") << "«{[</\\´KM" << "MK´\\/<[{«";
         QTest::newRow("emoji") << "(😀k🎉" << "🎉m😀)";
         QTest::newRow("lone surrogates kept") << Units({u'a', 0xD83D, u'(', 0xDC00}) << Units({0xDC00, u')', 0xD83D, u'a'});
+        // What a reader sees as one character stays whole, its code points in their order.
+        QTest::newRow("flag") << QStringLiteral(u"(🇹🇷") << QStringLiteral(u"🇹🇷)");
+        QTest::newRow("two flags") << QStringLiteral(u"🇹🇷🇩🇪") << QStringLiteral(u"🇩🇪🇹🇷");
+        QTest::newRow("flag after an emoji") << QStringLiteral(u"😀🇹🇷(") << QStringLiteral(u")🇹🇷😀");
+        QTest::newRow("flags after an emoji") << QStringLiteral(u"🏹🇹🇷🇩🇪") << QStringLiteral(u"🇩🇪🇹🇷🏹");
+        QTest::newRow("family") << QStringLiteral(u"(👨\u200D👩\u200D👧k") << QStringLiteral(u"m👨\u200D👩\u200D👧)");
+        QTest::newRow("skin tone") << QStringLiteral(u"👍🏽(👋🏿") << QStringLiteral(u"👋🏿)👍🏽");
+        QTest::newRow("combining marks") << QStringLiteral(u"(s\u0327e\u0301\u0302") << QStringLiteral(u"e\u0301\u0302s\u0327)");
+        QTest::newRow("mark on an exchanged letter") << QStringLiteral(u"k\u0307(") << QStringLiteral(u")m\u0307");
+        QTest::newRow("Indic conjunct") << QStringLiteral(u"(\u0B95\u0BCD\u0BB7") << QStringLiteral(u"\u0B95\u0BCD\u0BB7)");
+        QTest::newRow("Indic letter before an emoji") << QStringLiteral(u"\u0B92😀(") << QStringLiteral(u")😀\u0B92");
+        QTest::newRow("Indic letter before a family") << QStringLiteral(u"\u0B92👨\u200D👩\u200D👧") << QStringLiteral(u"👨\u200D👩\u200D👧\u0B92");
+        // The one pair the 8-bit character set can hold goes character by character, as before.
+        QTest::newRow("CR LF") << QStringLiteral(u"a\r\n(") << QStringLiteral(u")\n\ra");
     }
     void mirror()
     {
@@ -264,6 +300,39 @@ private slots:
             texts << randomText(random);
         for (const QString &text : texts)
             QCOMPARE(mirrorGroup(mirrorGroup(text)), text);
+    }
+
+    // Text the 8-bit Turkish character set can hold mirrors character by character, as it
+    // always has: reversed, with the three pairs exchanged.
+    void eightBitTextMirrorsCharacterByCharacter()
+    {
+        QString repertoire = QStringLiteral("\t\r\n");
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            repertoire += QChar(c);
+        repertoire += QStringLiteral(u"€‚ƒ„…†‡ˆ‰Š‹Œ‘’“”•–—˜™š›œŸ");
+        for (char16_t c = 0xA0; c <= 0xFF; ++c)
+            repertoire += QChar(c);
+        repertoire += QStringLiteral(u"ĞİŞğış");
+        const auto exchanged = [](QChar c) {
+            const std::pair<QChar, QChar> pairs[] = {{u'(', u')'}, {u')', u'('}, {u'k', u'm'}, {u'm', u'k'}, {u'‰', u'‹'}, {u'‹', u'‰'}};
+            for (const auto &[from, to] : pairs) {
+                if (c == from)
+                    return to;
+            }
+            return c;
+        };
+        QRandomGenerator random(1254);
+        for (int i = 0; i < 2000; ++i) {
+            QString text;
+            QString expected;
+            const int length = random.bounded(0, 16);
+            for (int j = 0; j < length; ++j) {
+                const QChar c = repertoire.at(random.bounded(int(repertoire.size())));
+                text += c;
+                expected.prepend(exchanged(c));
+            }
+            QCOMPARE(mirrorGroup(text), expected);
+        }
     }
 
     void flows_data()
@@ -389,14 +458,14 @@ private slots:
         QCOMPARE(nickField()->text(), big + u' ' + big);
     }
 
-    void enterAndEscapePressNothing_data()
+    void enterInFieldsAndEscapePressNothing_data()
     {
         QTest::addColumn<QString>("focus");
         const char *names[] = {"groupList", "workingText", "openGroupButton", "closeGroupButton", "clearButton", "addButton", "closeButton"};
         for (const char *name : names)
             QTest::newRow(name) << name;
     }
-    void enterAndEscapePressNothing()
+    void enterInFieldsAndEscapePressNothing()
     {
         QFETCH(QString, focus);
         nickField()->setText(QStringLiteral("abc"));
@@ -407,7 +476,10 @@ private slots:
             retype(workingEdit(), QStringLiteral("x"));
             QWidget *target = symbolGroupDialog()->findChild<QWidget *>(focus);
             target->setFocus();
-            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            // Enter presses a focused button, as Space does; in the fields it presses nothing.
+            const bool onButton = qobject_cast<QPushButton *>(target);
+            const QList<Qt::Key> keys = onButton ? QList<Qt::Key>{Qt::Key_Escape} : QList<Qt::Key>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+            for (Qt::Key key : keys)
                 QTest::keyClick(QApplication::focusWidget(), key);
             QTest::qWait(20);
             stayedOpen = symbolGroupDialog()->isVisible();

@@ -187,6 +187,7 @@ void ComposerWindow::createNickField()
     m_nickLabel->setObjectName(QStringLiteral("nickLabel"));
     m_nickLabel->setGeometry(8, 392, 79, 13);
     m_nickLabel->setTextFormat(Qt::PlainText);
+    growToText(m_nickLabel);
     m_nickLabel->setBuddy(m_nickEdit);
 }
 

@@ -1,5 +1,6 @@
 #include "composer/composerwindow.h"
 
+#include "platform/application.h"
 #include "platform/colordialog.h"
 #include "platform/colorswatch.h"
 #include "platform/controls.h"
@@ -23,7 +24,7 @@ struct MarkupButton
 // The markup group, in tab order. Each style button shows its caption in its own style.
 static constexpr MarkupButton kMarkupButtons[] = {
     { "boldButton", u"Kalın", { 208, 24, 65, 25 }, &ComposerWindow::wrapInBold,
-        [](QFont &f) { f.setBold(true); } },
+        [](QFont &f) { setDesignBold(f); } },
     { "italicButton", u"İtalik", { 272, 24, 65, 25 }, &ComposerWindow::wrapInItalic,
         [](QFont &f) { f.setItalic(true); } },
     { "underlineButton", u"Altı çizili", { 208, 48, 65, 25 }, &ComposerWindow::wrapInUnderline,

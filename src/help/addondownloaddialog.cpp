@@ -63,7 +63,7 @@ AddonDownloadDialog::AddonDownloadDialog(QWidget *parent)
     m_downloadLink->setObjectName(QStringLiteral("downloadLink"));
     m_downloadLink->setGeometry(8, 168, 206, 18);
     QFont linkFont = designFont(15);
-    linkFont.setBold(true);
+    setDesignBold(linkFont);
     m_downloadLink->setFont(linkFont);
     connect(m_downloadLink, &LinkLabel::clicked, this, &AddonDownloadDialog::download);
 

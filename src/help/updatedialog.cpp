@@ -31,7 +31,7 @@ namespace {
 QFont linkFont()
 {
     QFont font = designFont(13);
-    font.setBold(true);
+    setDesignBold(font);
     font.setItalic(true);
     font.setUnderline(true);
     return font;

@@ -52,6 +52,9 @@ UsageDialog::UsageDialog(QWidget *parent) : Form(parent)
     m_usageText->setReadOnly(true);
     m_usageText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_usageText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The lines above were broken for the designed memo, whose text starts right inside its
+    // 2-pixel frame; Qt's usual 4-pixel document margin would wrap the longest of them.
+    m_usageText->document()->setDocumentMargin(1);
     m_usageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_usageText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = m_usageText->palette();

@@ -23,6 +23,11 @@ QString applicationTitle();
 void loadToolkitTranslations();
 
 // The windows are laid out in pixels for Tahoma's metrics. Where the system has no Tahoma,
-// the metric-compatible one of the Wine fonts is loaded so that captions fit as designed.
+// the metric-compatible one of the Wine fonts is loaded, with the line metrics of Windows, so
+// that captions fit as designed.
 void loadDesignFonts();
 QFont designFont(int pixelHeight = 11);
+// Makes the font bold as the design's bold Tahoma is: where no bold face is installed, the
+// font engine thickens the regular strokes, and the letters move one pixel further apart, as
+// the wider letters of the bold face do.
+void setDesignBold(QFont &font);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -22,6 +23,26 @@ QString doubleSizeFileName(const QString &fileName)
     return file.path() + QStringLiteral("/") + file.completeBaseName() + QStringLiteral("@2x.")
         + file.suffix();
 }
+
+// Enter presses the button that has the focus, as Space does, the way buttons answer on the
+// desktop the windows were designed for. It is still no default button, so Enter anywhere
+// else presses nothing.
+class PushButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -147,7 +168,7 @@ void SelectionKeepingEdit::focusOutEvent(QFocusEvent *event)
 QPushButton *newButton(
     QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
@@ -161,4 +182,11 @@ QLineEdit *newEdit(QWidget *parent, const char *name, const QRect &geometry)
     edit->setGeometry(geometry);
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
+}
+
+void growToText(QLabel *label)
+{
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
+        label->resize(needed, label->height());
 }

@@ -83,11 +83,15 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 };
 
-// A push button at its designed place. It is never a default button: in these windows Enter
-// and Escape press nothing.
+// A push button at its designed place. Enter presses it while it has the focus, as Space does;
+// it is never a default button: Enter in another control and Escape press nothing.
 QPushButton *newButton(
     QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
 
 // A single-line edit at its designed place that holds text of any length (QLineEdit would
 // silently cut it at 32767 characters).
 QLineEdit *newEdit(QWidget *parent, const char *name, const QRect &geometry);
+
+// A one-line label laid out for Windows' Tahoma grows to its text where the font here sets the
+// text wider; it keeps its place and height and never narrows.
+void growToText(QLabel *label);

@@ -4,8 +4,8 @@
 #include <QProxyStyle>
 
 // How far the marks of accented capitals (and the cedilla's tail) reach beyond the font's
-// declared ascent and descent. The Wine Tahoma draws them there; boxes sized by the declared
-// metrics alone would cut them off.
+// declared ascent and descent. Some fonts draw them there (Wine's Tahoma does, with the metrics
+// it declares itself); boxes sized by the declared metrics alone would cut them off.
 struct InkOverhang
 {
     int above = 0;

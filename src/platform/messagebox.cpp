@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -82,6 +83,23 @@ public:
 protected:
     void reject() override { done(static_cast<int>(m_escapeAnswer)); }
 
+    // The underlined letter of a button answers by itself, without Alt, as in the message
+    // boxes of the desktop the program was designed for.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            for (QPushButton *button : m_buttons) {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+                if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(event);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         if (isVisible())
@@ -108,9 +126,19 @@ private:
         label->setWordWrap(true);
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int maxWidth = screen ? screen->geometry().width() / 2 : 512;
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
-        label->setFixedWidth(qMax(needed.width() + 1, 1));
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect needed
+            = metrics.boundingRect(QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
+        // A few glyphs (a slash, a dash) reach past their advance; any of them may start or end
+        // a line, so the label keeps room for the farthest on either side.
+        int left = 0;
+        int right = 0;
+        for (const QChar c : text) {
+            left = qMax(left, -metrics.leftBearing(c));
+            right = qMax(right, -metrics.rightBearing(c));
+        }
+        label->setContentsMargins(left, 0, right, 0);
+        label->setFixedWidth(qMax(needed.width() + 1, 1) + left + right);
         return label;
     }
 
@@ -121,10 +149,12 @@ private:
         button->setDefault(isDefault);
         connect(button, &QPushButton::clicked, this,
             [this, answer = row.answer] { done(static_cast<int>(answer)); });
+        m_buttons.append(button);
         return button;
     }
 
     Answer m_escapeAnswer;
+    QList<QPushButton *> m_buttons;
 };
 
 Answer showBox(const QString &text, std::optional<QStyle::StandardPixmap> icon,

@@ -12,7 +12,8 @@ enum class Answer {
     No,
 };
 
-// Buttons "&Yes" (the default: Enter) and "&No" (also Escape).
+// Buttons "&Yes" (the default: Enter) and "&No" (also Escape); the keys Y and N answer too,
+// with or without Alt.
 Answer askYesNo(const QString &question);
 // A single "OK", pressed by Enter and by Escape.
 void showNotice(const QString &text);

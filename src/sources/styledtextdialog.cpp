@@ -16,7 +16,7 @@ namespace {
 // script capitals and the marks under a line reach further up and down.
 constexpr QSize kClientSize(330, 420);
 constexpr QPoint kScreenPosition(585, 100);
-constexpr QRect kTextLabelRect(8, 12, 50, 13);
+constexpr QRect kTextLabelRect(8, 11, 50, 15);
 constexpr QRect kTextEditRect(60, 8, 262, 21);
 constexpr QRect kStyleListRect(8, 37, 314, 319);
 constexpr int kRowHeight = 21;

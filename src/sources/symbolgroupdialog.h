@@ -7,7 +7,8 @@ class QPushButton;
 class SimpleComboBox;
 
 // The mirror image of a symbol group: the group reversed, with "(" and ")", "k" and "m",
-// "‰" and "‹" exchanged. Works on code points, so a surrogate pair stays whole.
+// "‰" and "‹" exchanged. Works on what a reader sees as one character, so a flag, an emoji
+// sequence or a letter with combining marks stays whole.
 QString mirrorGroup(const QString &group);
 
 // The symbol group builder: frames a working text between a group and its mirror image and
