@@ -30,6 +30,11 @@ QFont makerFont()
     return font;
 }
 
+QPixmap programIcon()
+{
+    return QApplication::windowIcon().pixmap(kIconSize, 1.0);
+}
+
 QString webLine()
 {
     const QUrl site = siteAddress();
@@ -52,6 +57,13 @@ AboutBox::AboutBox(QWidget *parent) : Form(parent)
     setObjectName(QStringLiteral("aboutBox"));
     setupFrame(QStringLiteral("Quorvel Hakkında..."), { 412, 301 }, { 224, 167 }, Border::Single);
 
+    // Nobody sees the controls before the window opens; they are made after start-up, with the
+    // program's icon as it is now.
+    makeContentsLater([this, icon = programIcon()] { makeContents(icon); });
+}
+
+void AboutBox::makeContents(const QPixmap &icon)
+{
     m_banner = new PictureBox(this);
     m_banner->setObjectName(QStringLiteral("banner"));
     m_banner->setGeometry(0, 0, 417, 81);
@@ -85,7 +97,7 @@ AboutBox::AboutBox(QWidget *parent) : Form(parent)
     m_okButton->setGeometry(312, 264, 89, 25);
     connect(m_okButton, &ToolBarButton::clicked, this, &AboutBox::dismiss);
 
-    showProgramIcon();
+    m_programIcon->setPicture(icon);
 }
 
 QLabel *AboutBox::addLabel(const char *name, const QString &text, QPoint topLeft)
@@ -100,7 +112,7 @@ QLabel *AboutBox::addLabel(const char *name, const QString &text, QPoint topLeft
 
 void AboutBox::showProgramIcon()
 {
-    m_programIcon->setPicture(QApplication::windowIcon().pixmap(kIconSize, 1.0));
+    m_programIcon->setPicture(programIcon());
 }
 
 void AboutBox::dismiss()

@@ -7,6 +7,8 @@
 #include <QHideEvent>
 #include <QPointer>
 
+#include <utility>
+
 Form::Form(QWidget *parent) : QWidget(parent)
 {
     setFont(designFont());
@@ -34,6 +36,28 @@ void Form::setupFrame(const QString &caption, QSize clientSize, QPoint screenPos
     setWindowTitle(caption);
     setFixedSize(clientSize);
     move(screenPos);
+}
+
+void Form::makeContentsLater(std::function<void()> make)
+{
+    m_makeContents = std::move(make);
+}
+
+void Form::ensureContents()
+{
+    if (!m_makeContents)
+        return;
+    // Cleared first, so that controls asking for their window's contents while being made
+    // find them under way rather than starting over.
+    const std::function<void()> make = std::exchange(m_makeContents, nullptr);
+    make();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        ensureContents();
+    QWidget::setVisible(visible);
 }
 
 void Form::showModal()
