@@ -4,10 +4,13 @@
 #include "platform/messagebox.h"
 
 #include <exception>
+#include <future>
 #include <memory>
 
 int main(int argc, char **argv)
 {
+    // Started before anything else, so that it is done by the time the composer needs fonts.
+    const std::future<void> fontConfiguration = startReadingFontConfiguration();
     Application app(argc, argv);
     prepareApplication();
 
