@@ -3,10 +3,14 @@
 # Widgets window, measured alike in one run on one X server. The two programs take turns
 # (bare, Quorvel, bare, Quorvel ...), so that both meet the same load on a shared machine,
 # and the ratio is the median of the ratios within each pair.
-# Usage: bench/startup.sh <build dir> [pairs, at least 10]
+#
+# A window counts as shown when the X server maps it. xev reports that the moment it happens;
+# polling for the window instead would see it up to one poll late and keep a processor busy
+# beside the program being timed.
+# Usage: bench/startup.sh <build dir> [pairs: 20 unless given, at least 10]
 set -euo pipefail
 build=$1
-runs=${2:-10}
+runs=${2:-20}
 if [ "$runs" -lt 10 ]; then
     echo "At least 10 pairs make a median worth reading." >&2
     exit 2
@@ -14,35 +18,52 @@ fi
 source "$(dirname "$0")/../tests/support/xvfb.sh"
 start_xvfb
 
-# Prints "<milliseconds to window> <peak KiB>" for one start, or "failed" when the program
-# ended without a window (a busy X server may refuse a connection).
+events=$(mktemp -u)
+mkfifo "$events"
+stdbuf -oL xev -root -event substructure >"$events" 2>/dev/null &
+xev_pid=$!
+trap 'kill $xev_pid $xvfb_pid 2>/dev/null; rm -f "$events" /tmp/startup.$$' EXIT
+exec 3<"$events"
+sleep 0.5
+
+# Prints "<milliseconds to window> <peak KiB>" for one start, or "failed" when no window of
+# that title appeared (a busy X server may refuse a connection).
 measure_once() {
-    local program=$1 title=$2 start end
+    local program=$1 title=$2 start end="" line window="" pid
+    while read -r -t 0.05 -u 3 line; do :; done # what earlier starts left
     start=$(date +%s%N)
     /usr/bin/time -f '%M' -o /tmp/startup.$$ "$program" 2>/dev/null &
-    local pid=$!
-    local window="" tries=0
-    until [ -n "$window" ] || [ $tries -ge 2000 ]; do
-        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 || true)
-        if [ -z "$window" ]; then
-            if ! kill -0 $pid 2>/dev/null; then
-                wait $pid 2>/dev/null || true
-                echo failed
-                return
+    pid=$!
+    while [ -z "$window" ] && read -r -t 20 -u 3 line; do
+        case "$line" in
+        MapNotify*) end=$(date +%s%N) ;;
+        *"event "*", window "*", override"*)
+            if [ -n "$end" ]; then
+                window=${line#*, window }
+                window=${window%%,*}
+                [[ "$(xdotool getwindowname "$window" 2>/dev/null || true)" =~ $title ]] || {
+                    window=""
+                    end=""
+                }
             fi
-            sleep 0.005
-        fi
-        tries=$((tries + 1))
+            ;;
+        esac
     done
-    end=$(date +%s%N)
+    if [ -z "$window" ]; then
+        kill $pid 2>/dev/null || true
+        wait $pid 2>/dev/null || true
+        echo failed
+        return
+    fi
     # Whatever a program leaves for after its first frame counts towards its memory too.
     sleep 0.3
-    xdotool windowfocus "$window" 2>/dev/null || true; sleep 0.1
+    xdotool windowfocus "$window" 2>/dev/null || true
+    sleep 0.1
     xdotool key ctrl+q 2>/dev/null || true
     for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
     kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $(tail -n 1 /tmp/startup.$$)"
+    echo "$(awk -v ns=$((end - start)) 'BEGIN { printf "%.1f", ns / 1e6 }') $(tail -n 1 /tmp/startup.$$)"
 }
 
 measure() {

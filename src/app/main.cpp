@@ -12,6 +12,9 @@ int main(int argc, char **argv)
     // Started before anything else, so that it is done by the time the composer needs fonts.
     const std::future<void> fontConfiguration = startReadingFontConfiguration();
     Application app(argc, argv);
+    // Qt's own first use would read the configuration a second time rather than wait for it.
+    if (fontConfiguration.valid())
+        fontConfiguration.wait();
     prepareApplication();
 
     std::unique_ptr<WindowSet> windows;
