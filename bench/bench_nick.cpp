@@ -4,12 +4,17 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -21,6 +26,51 @@ QLineEdit *nickField(const WindowSet &windows)
 QString nickOfSize(qsizetype size)
 {
     return QString(size, QChar(u'ş'));
+}
+
+// Lets the window draw what the last step changed, as the event loop does after a command.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// Runs the event loop for a while, so that whatever the program leaves for after start-up
+// (and the last command) is done.
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The composer on screen and active, with the keyboard in the nickname field, as a user
+// leaves it after typing.
+void focusNickField(const WindowSet &windows)
+{
+    windows.composer()->show();
+    windows.composer()->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != windows.composer() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    nickField(windows)->setFocus();
+    settle();
+}
+
+void pressPaste(QLineEdit *edit)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCoreApplication::sendEvent(edit, &release);
+}
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void createWindowSet(benchmark::State &state)
@@ -42,6 +92,27 @@ void bareSetText(benchmark::State &state)
         edit.setText(text);
         state.ResumeTiming();
         edit.setText(wrapped);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The yardstick as the user meets it: the edit shown, until it is drawn again.
+void bareSetTextShown(benchmark::State &state)
+{
+    QLineEdit edit;
+    edit.setMaxLength(std::numeric_limits<int>::max());
+    edit.resize(353, 21);
+    edit.show();
+    settle();
+    const QString text = nickOfSize(state.range(0));
+    const QString wrapped = QStringLiteral("[b]") + text + QStringLiteral("[/b]");
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.setText(text);
+        settle();
+        state.ResumeTiming();
+        edit.setText(wrapped);
+        settle();
     }
     state.SetComplexityN(state.range(0));
 }
@@ -131,7 +202,65 @@ void previewAfterAppend(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// What the user waits for: the Bold command on the shown window, until the field is drawn
+// again.
+void boldCommandShown(benchmark::State &state)
+{
+    WindowSet windows;
+    focusNickField(windows);
+    const QString text = nickOfSize(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        nickField(windows)->setText(text);
+        nickField(windows)->setFocus();
+        settle();
+        state.ResumeTiming();
+        windows.composer()->wrapInBold();
+        settle();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// Ctrl+V into the empty, focused field, until the field is drawn again.
+void pasteIntoNick(benchmark::State &state)
+{
+    WindowSet windows;
+    focusNickField(windows);
+    QLineEdit *edit = nickField(windows);
+    QApplication::clipboard()->setText(nickOfSize(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->clear();
+        settle();
+        state.ResumeTiming();
+        pressPaste(edit);
+        settle();
+    }
+    if (edit->text().size() != state.range(0))
+        state.SkipWithError("the paste did not arrive whole");
+    state.SetComplexityN(state.range(0));
+}
+
+// The share of one core the program takes over five seconds while it waits with the
+// keyboard in a field holding a long nickname (the caret blinks meanwhile).
+void idleWithLongNick(benchmark::State &state)
+{
+    WindowSet windows;
+    focusNickField(windows);
+    nickField(windows)->setText(nickOfSize(state.range(0)));
+    runEventLoop(1000);
+    for (auto _ : state) {
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runEventLoop(5000);
+        state.counters["cpu_percent"]
+            = 100.0 * (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
+    }
+}
+
 constexpr int64_t kSizes[] = { 1 << 10, 64 << 10, 1 << 20 };
+constexpr int64_t kHugeSizes[] = { 1 << 20, 20 << 20 };
 
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
@@ -140,11 +269,31 @@ void sizes(benchmark::internal::Benchmark *benchmark)
     benchmark->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 }
 
+// One run each: at 20 MiB a single step takes seconds.
+void hugeSizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (int64_t size : kHugeSizes)
+        benchmark->Arg(size);
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
 BENCHMARK(bareSetText)->Apply(sizes);
 BENCHMARK(wrapNick)->Apply(sizes);
 BENCHMARK(appendToNick)->Apply(sizes);
 BENCHMARK(bareSetTextMixed)->Apply(sizes);
 BENCHMARK(previewAfterAppend)->Apply(sizes);
+BENCHMARK(bareSetText)->Name("bareSetText/huge")->Apply(hugeSizes);
+BENCHMARK(bareSetTextShown)->Apply(hugeSizes);
+BENCHMARK(boldCommandShown)->Apply(hugeSizes);
+BENCHMARK(pasteIntoNick)->Apply(hugeSizes);
+// A short nickname for comparison, and the longest QLineEdit still draws itself.
+BENCHMARK(idleWithLongNick)
+    ->Arg(16)
+    ->Arg(4095)
+    ->Arg(1 << 20)
+    ->Arg(20 << 20)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -88,7 +88,11 @@ private:
     }
 
 private slots:
-    void init() { m_dialog = std::make_unique<StyledTextDialog>(); }
+    void init()
+    {
+        m_dialog = std::make_unique<StyledTextDialog>();
+        m_dialog->ensureContents(); // as the window set does before handing a dialog out
+    }
     void cleanup()
     {
         cancelModalActions();

@@ -6,13 +6,19 @@
 #include "platform/messagebox.h"
 
 #include <exception>
+#include <future>
 #include <memory>
 
 int main(int argc, char **argv)
 {
     if (const std::optional<int> exitCode = handleCommandLine(argc, argv))
         return *exitCode;
+    // Started before anything else, so that it is done by the time the composer needs fonts.
+    const std::future<void> fontConfiguration = startReadingFontConfiguration();
     Application app(argc, argv);
+    // Qt's own first use would read the configuration a second time rather than wait for it.
+    if (fontConfiguration.valid())
+        fontConfiguration.wait();
     prepareApplication();
 
     std::unique_ptr<WindowSet> windows;

@@ -13,25 +13,90 @@
 #include "sources/styledtextdialog.h"
 #include "sources/symbolgroupdialog.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
-constexpr int kIconSizes[] = { 16, 32, 48, 256 };
+// The title bar and the task bar show the small sizes; only a task switcher asks for the large
+// one, which costs more to decode than the others together and is added after start-up.
+constexpr int kSmallIconSizes[] = { 16, 32, 48 };
+constexpr int kLargeIconSize = 256;
 
-QIcon applicationIcon()
+QString iconFile(int size)
+{
+    return QStringLiteral(":/icons/quorvel-%1.png").arg(size);
+}
+
+QIcon smallApplicationIcon()
 {
     QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/quorvel-%1.png").arg(size), QSize(size, size));
+    for (int size : kSmallIconSizes)
+        icon.addFile(iconFile(size), QSize(size, size));
     return icon;
+}
+
+// Completes the program's icon, unless it is complete or someone has set another one meanwhile.
+void addLargeApplicationIcon(qint64 smallIconKey)
+{
+    QIcon icon = QApplication::windowIcon();
+    const QSize large(kLargeIconSize, kLargeIconSize);
+    if (icon.cacheKey() != smallIconKey || icon.availableSizes().contains(large))
+        return;
+    icon.addFile(iconFile(kLargeIconSize), large);
+    QApplication::setWindowIcon(icon);
+}
+
+// Runs work nobody sees at start-up once `window` has drawn its first frame, one step per turn
+// of the event loop, so that input arriving meanwhile is not kept waiting.
+class AfterFirstFrame : public QObject
+{
+public:
+    AfterFirstFrame(QWidget *window, QList<std::function<void()>> steps)
+        : QObject(window), m_steps(std::move(steps))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // The frame is on screen once this paint and its flush are over.
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &AfterFirstFrame::runNext);
+        }
+        return false;
+    }
+
+private:
+    void runNext()
+    {
+        if (!m_steps.isEmpty())
+            m_steps.takeFirst()();
+        if (m_steps.isEmpty())
+            deleteLater();
+        else
+            QTimer::singleShot(0, this, &AfterFirstFrame::runNext);
+    }
+
+    QList<std::function<void()>> m_steps;
+};
+
+template<typename Window> Window *withContents(const std::unique_ptr<Window> &window)
+{
+    window->ensureContents();
+    return window.get();
 }
 
 } // namespace
 
 void prepareApplication()
 {
-    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setWindowIcon(smallApplicationIcon());
     // Lets a Wayland desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     setApplicationTitle(QStringLiteral("Quorvel v1.2"));
@@ -55,9 +120,73 @@ WindowSet::WindowSet()
       m_styledText(std::make_unique<StyledTextDialog>())
 {
     wire();
+    finishAfterFirstFrame();
 }
 
 WindowSet::~WindowSet() = default;
+
+ReadyNicknamesDialog *WindowSet::readyNicknamesDialog() const
+{
+    return withContents(m_readyNicknames);
+}
+
+PersonalTextDialog *WindowSet::personalTextDialog() const
+{
+    return withContents(m_personalText);
+}
+
+SymbolGroupDialog *WindowSet::symbolGroupDialog() const
+{
+    return withContents(m_symbolGroups);
+}
+
+AboutBox *WindowSet::aboutBox() const
+{
+    return withContents(m_about);
+}
+
+SayingsDialog *WindowSet::sayingsDialog() const
+{
+    return withContents(m_sayings);
+}
+
+AddonDownloadDialog *WindowSet::addonDownloadDialog() const
+{
+    return withContents(m_addonDownload);
+}
+
+UsageDialog *WindowSet::usageDialog() const
+{
+    return withContents(m_usage);
+}
+
+UpdateDialog *WindowSet::updateDialog() const
+{
+    return withContents(m_update);
+}
+
+StyledTextDialog *WindowSet::styledTextDialog() const
+{
+    return withContents(m_styledText);
+}
+
+void WindowSet::finishAfterFirstFrame()
+{
+    QList<std::function<void()>> steps;
+    steps.append([key = QApplication::windowIcon().cacheKey()] { addLargeApplicationIcon(key); });
+    // The dialogs in the order the Tools group and the menu offer them.
+    const QPointer<Form> dialogs[]
+        = { m_readyNicknames.get(), m_personalText.get(), m_sayings.get(), m_symbolGroups.get(),
+              m_update.get(), m_addonDownload.get(), m_usage.get(), m_about.get(),
+              m_styledText.get() };
+    for (const QPointer<Form> &dialog : dialogs) {
+        steps.append([dialog] {
+            if (dialog)
+                dialog->ensureContents();
+        });
+    }
+    new AfterFirstFrame(m_composer.get(), std::move(steps));
+}
 
 void WindowSet::wire()
 {

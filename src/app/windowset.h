@@ -20,6 +20,11 @@ void prepareApplication();
 // Owns the program's windows, each made once and hidden, the composer first so that it is the
 // main window. It wires them: the composer's tools open the dialogs modally, and the text a
 // dialog hands over is appended to the nickname.
+//
+// Only the composer is complete at once. The dialogs' controls (and the program's icon in its
+// largest size) are made after the composer has drawn its first frame, one step per turn of
+// the event loop; a dialog shown or handed out here before that makes its controls first, so
+// nobody ever meets an empty dialog.
 class WindowSet
 {
 public:
@@ -29,18 +34,19 @@ public:
     WindowSet &operator=(const WindowSet &) = delete;
 
     ComposerWindow *composer() const { return m_composer.get(); }
-    ReadyNicknamesDialog *readyNicknamesDialog() const { return m_readyNicknames.get(); }
-    PersonalTextDialog *personalTextDialog() const { return m_personalText.get(); }
-    SymbolGroupDialog *symbolGroupDialog() const { return m_symbolGroups.get(); }
-    AboutBox *aboutBox() const { return m_about.get(); }
-    SayingsDialog *sayingsDialog() const { return m_sayings.get(); }
-    AddonDownloadDialog *addonDownloadDialog() const { return m_addonDownload.get(); }
-    UsageDialog *usageDialog() const { return m_usage.get(); }
-    UpdateDialog *updateDialog() const { return m_update.get(); }
-    StyledTextDialog *styledTextDialog() const { return m_styledText.get(); }
+    ReadyNicknamesDialog *readyNicknamesDialog() const;
+    PersonalTextDialog *personalTextDialog() const;
+    SymbolGroupDialog *symbolGroupDialog() const;
+    AboutBox *aboutBox() const;
+    SayingsDialog *sayingsDialog() const;
+    AddonDownloadDialog *addonDownloadDialog() const;
+    UsageDialog *usageDialog() const;
+    UpdateDialog *updateDialog() const;
+    StyledTextDialog *styledTextDialog() const;
 
 private:
     void wire();
+    void finishAfterFirstFrame();
 
     // Declared in the order of creation; destroyed in reverse, so the composer goes last.
     std::unique_ptr<ComposerWindow> m_composer;

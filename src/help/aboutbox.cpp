@@ -30,6 +30,16 @@ QFont makerFont()
     return font;
 }
 
+// The program's icon as it was when the box was made. Its largest size joins the program's
+// icon only after start-up, so it is added here as well, for high-density screens.
+QIcon withLargestSize(QIcon icon)
+{
+    const QSize largest(256, 256);
+    if (!icon.availableSizes().contains(largest))
+        icon.addFile(QStringLiteral(":/icons/quorvel-256.png"), largest);
+    return icon;
+}
+
 QString webLine()
 {
     const QUrl site = siteAddress();
@@ -52,6 +62,13 @@ AboutBox::AboutBox(QWidget *parent) : Form(parent)
     setObjectName(QStringLiteral("aboutBox"));
     setupFrame(QStringLiteral("Quorvel Hakkında..."), { 412, 301 }, { 224, 167 }, Border::Single);
 
+    // Nobody sees the controls before the window opens; they are made after start-up, with the
+    // program's icon as it is now.
+    makeContentsLater([this, icon = QApplication::windowIcon()] { makeContents(icon); });
+}
+
+void AboutBox::makeContents(const QIcon &icon)
+{
     m_banner = new PictureBox(this);
     m_banner->setObjectName(QStringLiteral("banner"));
     m_banner->setGeometry(0, 0, 417, 81);
@@ -85,7 +102,7 @@ AboutBox::AboutBox(QWidget *parent) : Form(parent)
     m_okButton->setGeometry(312, 264, 89, 25);
     connect(m_okButton, &ToolBarButton::clicked, this, &AboutBox::dismiss);
 
-    showProgramIcon();
+    m_programIcon->setPicture(withLargestSize(icon), kIconSize);
 }
 
 QLabel *AboutBox::addLabel(const char *name, const QString &text, QPoint topLeft)
@@ -98,10 +115,6 @@ QLabel *AboutBox::addLabel(const char *name, const QString &text, QPoint topLeft
     return label;
 }
 
-void AboutBox::showProgramIcon()
-{
-    m_programIcon->setPicture(QApplication::windowIcon(), kIconSize);
-}
 
 void AboutBox::dismiss()
 {

@@ -3,7 +3,9 @@
 #include "platform/form.h"
 
 class QFrame;
+class QIcon;
 class QLabel;
+class QPixmap;
 class PictureBox;
 class ToolBarButton;
 
@@ -17,20 +19,20 @@ class AboutBox : public Form
 public:
     explicit AboutBox(QWidget *parent = nullptr);
 
-    void showProgramIcon();
     void dismiss();
 
 private:
+    void makeContents(const QIcon &icon);
     QLabel *addLabel(const char *name, const QString &text, QPoint topLeft);
 
-    PictureBox *m_banner;
-    PictureBox *m_programIcon;
-    QLabel *m_makerLabel;
-    QLabel *m_nameLabel;
-    QLabel *m_versionLabel;
-    QLabel *m_copyrightLabel;
-    QLabel *m_webLabel;
-    QFrame *m_divider;
-    QLabel *m_termsLabel;
-    ToolBarButton *m_okButton;
+    PictureBox *m_banner = nullptr;
+    PictureBox *m_programIcon = nullptr;
+    QLabel *m_makerLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_copyrightLabel = nullptr;
+    QLabel *m_webLabel = nullptr;
+    QFrame *m_divider = nullptr;
+    QLabel *m_termsLabel = nullptr;
+    ToolBarButton *m_okButton = nullptr;
 };

@@ -44,14 +44,22 @@ QString defaultDownloadAddress()
 } // namespace
 
 AddonDownloadDialog::AddonDownloadDialog(QWidget *parent)
-    : Form(parent), m_explanationLabel(new QLabel(QString::fromUtf16(kExplanation), this)),
-      m_downloadLink(new LinkLabel(QString::fromUtf16(kLinkCaption), this)),
-      m_closeButton(newButton(this, "closeButton", QStringLiteral("Kapat"), { 328, 168, 105, 25 })),
-      m_fileName(QString::fromUtf16(kInitialFileName)), m_downloadAddress(defaultDownloadAddress())
+    : Form(parent), m_fileName(QString::fromUtf16(kInitialFileName)),
+      m_downloadAddress(defaultDownloadAddress())
 {
     setObjectName(QStringLiteral("addonDownloadDialog"));
     setupFrame(
         QStringLiteral("Nickler anlamsız görünüyor"), { 448, 200 }, { 240, 165 }, Border::Dialog);
+
+    // Nobody sees the controls before the window opens; they are made after start-up.
+    makeContentsLater([this] { makeContents(); });
+}
+
+void AddonDownloadDialog::makeContents()
+{
+    m_explanationLabel = new QLabel(QString::fromUtf16(kExplanation), this);
+    m_downloadLink = new LinkLabel(QString::fromUtf16(kLinkCaption), this);
+    m_closeButton = newButton(this, "closeButton", QStringLiteral("Kapat"), { 328, 168, 105, 25 });
 
     m_explanationLabel->setObjectName(QStringLiteral("explanationLabel"));
     m_explanationLabel->setGeometry(8, 8, 435, 112);

@@ -36,12 +36,13 @@ public:
     QFileDialog *saveDialog();
 
 private:
+    void makeContents();
     bool askFileName();
     void runFile(const QString &fileName);
 
-    QLabel *m_explanationLabel;
-    LinkLabel *m_downloadLink;
-    QPushButton *m_closeButton;
+    QLabel *m_explanationLabel = nullptr;
+    LinkLabel *m_downloadLink = nullptr;
+    QPushButton *m_closeButton = nullptr;
     QFileDialog *m_saveDialog = nullptr;
     QString m_fileName;
     QString m_downloadAddress;

@@ -63,6 +63,12 @@ UpdateDialog::UpdateDialog(QWidget *parent) : Form(parent)
     setObjectName(QStringLiteral("updateDialog"));
     setupFrame(QStringLiteral("Güncelle"), { 374, 95 }, { 244, 236 }, Border::Dialog);
 
+    // Nobody sees the controls before the window opens; they are made after start-up.
+    makeContentsLater([this] { makeContents(); });
+}
+
+void UpdateDialog::makeContents()
+{
     m_instructionLabel = new QLabel(
         QStringLiteral(
             "Programı güncellemek için lütfen aşağıda yer alan mavi işaretli yazıyı tıklayın."),

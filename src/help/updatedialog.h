@@ -24,7 +24,9 @@ public:
     void dismiss();
 
 private:
-    QLabel *m_instructionLabel;
-    LinkLabel *m_updateLink;
-    ToolBarButton *m_okButton;
+    void makeContents();
+
+    QLabel *m_instructionLabel = nullptr;
+    LinkLabel *m_updateLink = nullptr;
+    ToolBarButton *m_okButton = nullptr;
 };

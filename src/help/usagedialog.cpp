@@ -44,6 +44,12 @@ UsageDialog::UsageDialog(QWidget *parent) : Form(parent)
     setObjectName(QStringLiteral("usageDialog"));
     setupFrame(QStringLiteral("Kullanım"), { 232, 275 }, { 278, 206 }, Border::ToolWindow);
 
+    // Nobody sees the controls before the window opens; they are made after start-up.
+    makeContentsLater([this] { makeContents(); });
+}
+
+void UsageDialog::makeContents()
+{
     m_usageText = new QPlainTextEdit(this);
     m_usageText->setObjectName(QStringLiteral("usageText"));
     m_usageText->setGeometry(8, 8, 217, 233);

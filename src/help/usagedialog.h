@@ -15,6 +15,8 @@ public:
     void dismiss();
 
 private:
-    QPlainTextEdit *m_usageText;
-    ToolBarButton *m_okButton;
+    void makeContents();
+
+    QPlainTextEdit *m_usageText = nullptr;
+    ToolBarButton *m_okButton = nullptr;
 };

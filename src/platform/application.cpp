@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -101,6 +102,19 @@ void setApplicationTitle(const QString &title)
 QString applicationTitle()
 {
     return titleStorage();
+}
+
+std::future<void> startReadingFontConfiguration()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The fontconfig Qt itself loads: reading its configuration is safe from any thread.
+    using Initialize = int (*)();
+    const auto initialize = reinterpret_cast<Initialize>(
+        QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit"));
+    if (initialize)
+        return std::async(std::launch::async, [initialize] { initialize(); });
+#endif
+    return {};
 }
 
 void loadDesignFonts()

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include <future>
+
 // The application object. An error raised inside a command is caught here, shown in the
 // error box, and the program goes on with its windows as the command left them.
 class Application : public QApplication
@@ -21,6 +23,11 @@ QString applicationTitle();
 // The standard dialogs (colours, saving a file) speak the desktop's language, as they do in
 // every other program there, when Qt's catalogue for it is installed.
 void loadToolkitTranslations();
+
+// Has the desktop's font configuration read on another thread, where the desktop has one (Qt
+// reads it on first use, and that would hold up the first window for a few milliseconds).
+// Called first thing in main(); what it returns waits, when it goes, for the reading to end.
+std::future<void> startReadingFontConfiguration();
 
 // The windows are laid out in pixels for Tahoma's metrics. Where the system has no Tahoma,
 // the metric-compatible one of the Wine fonts is loaded, with the line metrics of Windows, so

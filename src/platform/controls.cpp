@@ -155,13 +155,13 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-SelectionKeepingEdit::SelectionKeepingEdit(QWidget *parent) : QLineEdit(parent) { }
+SelectionKeepingEdit::SelectionKeepingEdit(QWidget *parent) : LongTextEdit(parent) { }
 
 void SelectionKeepingEdit::focusOutEvent(QFocusEvent *event)
 {
     // QLineEdit drops the selection unless the whole window lost the focus.
     QFocusEvent asWindowFocusLoss(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QLineEdit::focusOutEvent(&asWindowFocusLoss);
+    LongTextEdit::focusOutEvent(&asWindowFocusLoss);
     event->accept();
 }
 

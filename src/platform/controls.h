@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include "platform/longtextedit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -72,8 +74,9 @@ private:
 };
 
 // A single-line edit that keeps its selection when another control takes the focus, so a
-// command started from a button finds the selection as the user left it.
-class SelectionKeepingEdit : public QLineEdit
+// command started from a button finds the selection as the user left it. It stays quick with
+// text of any length.
+class SelectionKeepingEdit : public LongTextEdit
 {
     Q_OBJECT
 public:

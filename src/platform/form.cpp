@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,7 @@ QPoint placeInside(QPoint pos, QSize framedSize, const QRect &area)
         placeAlong(pos.y(), framedSize.height(), area.y(), area.height()) };
 }
 
+
 Form::Form(QWidget *parent) : QWidget(parent)
 {
     setFont(designFont());
@@ -77,6 +79,8 @@ void Form::setupFrame(const QString &caption, QSize clientSize, QPoint screenPos
 void Form::setVisible(bool visible)
 {
     const bool opening = visible && !isVisible();
+    if (visible)
+        ensureContents();
     if (opening) {
         // Placed before it is shown, so that it does not appear off the screen first; with the
         // frames of the other windows if the window manager has not framed this one yet.
@@ -131,6 +135,21 @@ QSize Form::expectedFrameExtent() const
             anyKind = extent;
     }
     return anyKind;
+}
+
+void Form::makeContentsLater(std::function<void()> make)
+{
+    m_makeContents = std::move(make);
+}
+
+void Form::ensureContents()
+{
+    if (!m_makeContents)
+        return;
+    // Cleared first, so that controls asking for their window's contents while being made
+    // find them under way rather than starting over.
+    const std::function<void()> make = std::exchange(m_makeContents, nullptr);
+    make();
 }
 
 void Form::showModal()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QEventLoop;
 
 // Where a window opens whose frame (title bar included) is `framedSize` and whose frame's
@@ -30,11 +32,18 @@ public:
     void showModal();
     bool isShowingModal() const { return m_modalLoop != nullptr; }
 
+    // Makes the controls a window left for later, at once; nothing happens once they exist.
+    void ensureContents();
+    bool hasContents() const { return !m_makeContents; }
+
     // Opening, the window is placed inside the available area of its screen.
     void setVisible(bool visible) override;
 
 protected:
     void setupFrame(const QString &caption, QSize clientSize, QPoint screenPos, Border border);
+    // A window nobody sees at start-up hands the making of its controls over here; they are
+    // made before the window is first shown, or earlier through ensureContents().
+    void makeContentsLater(std::function<void()> make);
     void hideEvent(QHideEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
@@ -43,6 +52,7 @@ private:
     QSize expectedFrameExtent() const;
 
     QEventLoop *m_modalLoop = nullptr;
+    std::function<void()> m_makeContents;
     // Opened, but not yet checked with the frame the window manager put round it.
     bool m_awaitingFrame = false;
 };

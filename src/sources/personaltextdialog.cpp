@@ -13,6 +13,12 @@ PersonalTextDialog::PersonalTextDialog(QWidget *parent) : Form(parent)
     setupFrame(
         QStringLiteral("Kişiselleştirilmiş Yazı"), { 297, 200 }, { 272, 254 }, Border::Dialog);
 
+    // Nobody sees the controls before the window opens; they are made after start-up.
+    makeContentsLater([this] { makeContents(); });
+}
+
+void PersonalTextDialog::makeContents()
+{
     // The order of creation is the tab order, and the panel, created last, lies on top.
     m_topEdit = newEdit(this, "topEdit", { 8, 8, 281, 21 });
     m_personalGroup = new QGroupBox(QStringLiteral("Kişisel karakterler ile olan nickler"), this);

@@ -26,6 +26,8 @@ signals:
     void textChosen(const QString &text);
 
 private:
+    void makeContents();
+
     QLineEdit *m_topEdit = nullptr;
     QGroupBox *m_personalGroup = nullptr;
     QLineEdit *m_firstEdit = nullptr;

@@ -76,6 +76,12 @@ ReadyNicknamesDialog::ReadyNicknamesDialog(QWidget *parent) : Form(parent)
     setObjectName(QStringLiteral("readyNicknamesDialog"));
     setupFrame(QStringLiteral("Hazır nickler"), { 249, 374 }, { 585, 109 }, Border::Dialog);
 
+    // Nobody sees the controls before the window opens; they are made after start-up.
+    makeContentsLater([this] { makeContents(); });
+}
+
+void ReadyNicknamesDialog::makeContents()
+{
     // Created in tab order; the buttons overlap the list's bottom pixel and lie in front of it.
     m_nicknameList = new SimpleComboBox(this);
     m_nicknameList->setObjectName(QStringLiteral("nicknameList"));

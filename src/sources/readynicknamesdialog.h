@@ -20,6 +20,8 @@ signals:
     void textChosen(const QString &text);
 
 private:
+    void makeContents();
+
     SimpleComboBox *m_nicknameList = nullptr;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_cancelButton = nullptr;

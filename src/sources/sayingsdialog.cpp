@@ -25,6 +25,13 @@ SayingsDialog::SayingsDialog(QWidget *parent) : Form(parent)
     setObjectName(QStringLiteral("sayingsDialog"));
     setupFrame(QStringLiteral("Güzel Sözler"), { 319, 446 }, { 614, 114 }, Border::Dialog);
 
+    // Read now, so that a program without its text stops at start-up as it always did; laying
+    // it out waits until after start-up with the other controls nobody sees yet.
+    makeContentsLater([this, text = sayingsText()] { makeContents(text); });
+}
+
+void SayingsDialog::makeContents(const QString &text)
+{
     m_sayingsText = new QPlainTextEdit(this);
     m_sayingsText->setObjectName(QStringLiteral("sayingsText"));
     m_sayingsText->setGeometry(8, 8, 305, 401);
@@ -32,7 +39,7 @@ SayingsDialog::SayingsDialog(QWidget *parent) : Form(parent)
     m_sayingsText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sayingsText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sayingsText->setTabChangesFocus(true); // Tab leads on to "Kapat", as in every other field
-    m_sayingsText->setPlainText(sayingsText());
+    m_sayingsText->setPlainText(text);
 
     m_closeButton = newButton(this, "closeButton", QStringLiteral("Kapat"), { 232, 416, 75, 25 });
     connect(m_closeButton, &QPushButton::clicked, this, &SayingsDialog::dismiss);

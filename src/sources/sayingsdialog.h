@@ -19,6 +19,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void makeContents(const QString &text);
+
     QPlainTextEdit *m_sayingsText = nullptr;
     QPushButton *m_closeButton = nullptr;
 };

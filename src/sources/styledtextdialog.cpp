@@ -36,6 +36,12 @@ StyledTextDialog::StyledTextDialog(QWidget *parent) : Form(parent)
 {
     setObjectName(QStringLiteral("styledTextDialog"));
     setupFrame(QStringLiteral("Süslü yazı"), kClientSize, kScreenPosition, Border::Dialog);
+    // Nobody sees it at start-up: its controls are made once the composer is up.
+    makeContentsLater([this] { makeContents(); });
+}
+
+void StyledTextDialog::makeContents()
+{
 
     // Tahoma has none of the styled letters; without a fallback named here they would be left
     // to whatever the system finds, or drawn as empty boxes.

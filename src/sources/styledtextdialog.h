@@ -24,6 +24,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeContents();
     void updateRows();
     void addChosenRow();
     void turnIntoPlainText();

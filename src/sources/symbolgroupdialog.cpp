@@ -178,6 +178,12 @@ SymbolGroupDialog::SymbolGroupDialog(QWidget *parent) : Form(parent)
     setupFrame(
         QStringLiteral("Hazır karakter grupları"), { 305, 273 }, { 590, 117 }, Border::Dialog);
 
+    // Nobody sees the controls before the window opens; they are made after start-up.
+    makeContentsLater([this] { makeContents(); });
+}
+
+void SymbolGroupDialog::makeContents()
+{
     m_groupList = new SimpleComboBox(this);
     m_groupList->setObjectName(QStringLiteral("groupList"));
     m_groupList->setGeometry(8, 8, 289, 161);

@@ -30,6 +30,8 @@ signals:
     void textChosen(const QString &text);
 
 private:
+    void makeContents();
+
     SimpleComboBox *m_groupList = nullptr;
     QLineEdit *m_workingEdit = nullptr;
     QPushButton *m_openGroupButton = nullptr;

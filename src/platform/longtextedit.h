@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QLineEdit>
+
+#include <memory>
+#include <optional>
+
+class QStyleOptionFrame;
+class QTextLayout;
+
+// A single-line edit that stays quick however long its text grows.
+//
+// QLineEdit shapes its whole text again on every paint, each blink of the caret included, and
+// records one undo step per character it inserts or deletes. With millions of characters that
+// keeps a processor busy while nothing happens, and makes a paste cost many times what setting
+// the text costs. So from kLongTextLength characters on, this edit draws only the stretch of
+// text around the caret, blinks its own caret, and finds the character under the mouse in that
+// stretch; and a paste, drop or deletion of kBulkEditLength characters or more replaces the
+// text at once and is undone (Ctrl+Z, the context menu) as one step. Shorter texts and smaller
+// edits are QLineEdit's own, in looks and behaviour.
+class LongTextEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    static constexpr int kLongTextLength = 4096;
+    static constexpr int kBulkEditLength = 64 * 1024;
+
+    explicit LongTextEdit(QWidget *parent = nullptr);
+    ~LongTextEdit() override;
+
+    // True while the text is long enough for the edit to draw it itself.
+    bool drawsTextItself() const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    struct Stretch;
+
+    // A bulk edit, kept so that it can be undone and done again until the text changes
+    // otherwise.
+    struct BulkEdit
+    {
+        QString textBefore;
+        int cursorBefore = 0;
+        int selectionStartBefore = -1;
+        int selectionLengthBefore = 0;
+        QString textAfter;
+        int cursorAfter = 0;
+        bool undone = false;
+    };
+
+    // Drawing and finding positions while the text is long
+    QRect lineRect(const QStyleOptionFrame &panel) const;
+    int inkHeight() const;
+    void placeStretch(const QRect &line) const;
+    void layOutStretch(const QString &text, int from, int to) const;
+    qreal stretchX(int position) const;
+    int positionAt(QPoint point) const;
+    QRect caretRect() const;
+    bool caretShown() const;
+    void restartBlinking();
+    void selectWordAt(int position);
+
+    // Bulk edits
+    bool handleKeyInBulk(QKeyEvent *event);
+    bool pasteInBulk(QClipboard::Mode mode);
+    bool replaceInBulk(int from, int to, const QString &insertion);
+    bool replaceSelectionInBulk(const QString &insertion);
+    bool undoBulkEdit();
+    bool redoBulkEdit();
+    void setTextAsEdit(const QString &text, bool edited);
+
+    QObject *m_lineControl = nullptr;
+    // What the last paint drew; mouse positions are found in it.
+    mutable std::unique_ptr<Stretch> m_stretch;
+    quint64 m_textGeneration = 1;
+    mutable quint64 m_inkGeneration = 0;
+    mutable int m_inkHeight = 0;
+    bool m_drewLastFrame = false; // false while QLineEdit draws
+    QBasicTimer m_blinkTimer;
+    bool m_caretOn = true;
+    bool m_caretVisible = false; // what QLineEdit calls cursorVisible
+    QBasicTimer m_tripleClickTimer;
+    QPoint m_tripleClickPoint;
+    int m_dragAnchor = 0;
+    std::optional<BulkEdit> m_bulkEdit;
+    bool m_applyingBulkEdit = false;
+};
