@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -56,8 +57,8 @@ Session::Session(ComposerWindow *composer, const QString &settingsFile)
     connect(composer, &ComposerWindow::nicknameChanged, this, &Session::scheduleSave);
     connect(composer, &ComposerWindow::recentCopiesChanged, this, &Session::scheduleSave);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Session::save);
-    // Told once the window is up, not in the middle of start-up.
-    QTimer::singleShot(0, this, &Session::reportIfUnwritable);
+    // Told once the window is up and drawn, not in the middle of start-up.
+    QTimer::singleShot(kSaveDelayMs, this, &Session::reportIfUnwritable);
 }
 
 Session::~Session()

@@ -137,10 +137,15 @@ void ComposerWindow::createPreview()
     m_preview->setObjectName(QStringLiteral("nicknamePreview"));
     m_preview->setGeometry(8, 17, 337, 50);
 
+    // The twice-size pictures only where the screen can show them; elsewhere they would cost
+    // start-up time for nothing.
+    const bool dense = devicePixelRatioF() > 1;
     QList<PreviewEmoticon> emoticons;
-    for (int entry = 0; entry < int(std::size(kEmoticons)); ++entry)
-        emoticons.append(
-            { QString::fromLatin1(kEmoticons[entry].code), m_pictures[entry]->sharpestPicture() });
+    for (int entry = 0; entry < int(std::size(kEmoticons)); ++entry) {
+        const PictureBox *box = m_pictures[entry];
+        emoticons.append({ QString::fromLatin1(kEmoticons[entry].code),
+            dense ? box->sharpestPicture() : box->pixmap() });
+    }
     m_preview->setEmoticons(emoticons);
     m_preview->setNickname(m_nickEdit->text());
     connect(this, &ComposerWindow::nicknameChanged, m_preview, &NicknamePreview::setNickname);

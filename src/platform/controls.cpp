@@ -78,16 +78,27 @@ PictureBox::PictureBox(QWidget *parent, Qt::Alignment alignment) : QLabel(parent
 void PictureBox::setPicture(const QString &fileName)
 {
     m_picture = QPixmap(fileName);
-    const QString doubleName = doubleSizeFileName(fileName);
-    m_doublePicture = QFileInfo::exists(doubleName) ? QPixmap(doubleName) : QPixmap();
-    m_doublePicture.setDevicePixelRatio(2);
+    m_doublePicture = QPixmap();
+    m_doubleFileName = doubleSizeFileName(fileName);
     m_icon = QIcon();
     showForRatio(devicePixelRatioF());
+}
+
+const QPixmap &PictureBox::doublePicture() const
+{
+    if (!m_doubleFileName.isEmpty()) {
+        if (QFileInfo::exists(m_doubleFileName))
+            m_doublePicture = QPixmap(m_doubleFileName);
+        m_doublePicture.setDevicePixelRatio(2);
+        m_doubleFileName.clear();
+    }
+    return m_doublePicture;
 }
 
 void PictureBox::setPicture(const QIcon &icon, QSize size)
 {
     m_picture = m_doublePicture = QPixmap();
+    m_doubleFileName.clear();
     m_icon = icon;
     m_iconSize = size;
     showForRatio(devicePixelRatioF());
@@ -97,6 +108,7 @@ void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
     m_doublePicture = QPixmap();
+    m_doubleFileName.clear();
     m_icon = QIcon();
     showForRatio(devicePixelRatioF());
 }
@@ -105,7 +117,7 @@ QPixmap PictureBox::sharpestPicture() const
 {
     if (!m_icon.isNull())
         return m_icon.pixmap(m_iconSize, 2);
-    return m_doublePicture.isNull() ? m_picture : m_doublePicture;
+    return doublePicture().isNull() ? m_picture : doublePicture();
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -126,7 +138,7 @@ QPixmap PictureBox::pictureForRatio(qreal ratio) const
 {
     if (!m_icon.isNull())
         return m_icon.pixmap(m_iconSize, ratio);
-    if (m_doublePicture.isNull() || ratio <= 1)
+    if (ratio <= 1 || doublePicture().isNull())
         return m_picture;
     if (ratio == m_doublePicture.devicePixelRatio())
         return m_doublePicture;

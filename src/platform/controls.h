@@ -66,7 +66,11 @@ private:
     QPixmap pictureForRatio(qreal ratio) const;
 
     QPixmap m_picture;
-    QPixmap m_doublePicture; // null when there is none
+    // Read on first need: a screen of ordinary density never needs it, and start-up should
+    // not pay for decoding it.
+    const QPixmap &doublePicture() const;
+    mutable QPixmap m_doublePicture; // null when there is none
+    mutable QString m_doubleFileName; // still to be read when not empty
     QIcon m_icon;
     QSize m_iconSize;
     qreal m_shownRatio = 0; // the screen's pixel ratio that pixmap() was made for
