@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -202,12 +203,13 @@ void previewAfterAppend(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-// What the user waits for: the Bold command on the shown window, until the field is drawn
-// again.
+// What the user waits for: a click on Bold in the shown window, the keyboard moving from the
+// field to the button, until the window is drawn again.
 void boldCommandShown(benchmark::State &state)
 {
     WindowSet windows;
     focusNickField(windows);
+    auto *bold = windows.composer()->findChild<QPushButton *>(QStringLiteral("boldButton"));
     const QString text = nickOfSize(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -215,7 +217,8 @@ void boldCommandShown(benchmark::State &state)
         nickField(windows)->setFocus();
         settle();
         state.ResumeTiming();
-        windows.composer()->wrapInBold();
+        bold->setFocus(Qt::MouseFocusReason);
+        bold->click();
         settle();
     }
     state.SetComplexityN(state.range(0));

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStyleHints>
 
@@ -360,6 +361,56 @@ private slots:
         QCOMPARE(m_edit->cursorPosition(), 2);
         chooseFromMenu(QStringLiteral("&Redo"));
         QCOMPARE(m_edit->text(), QStringLiteral("kü") + pasted + QStringLiteral("çük"));
+
+        m_edit->setSelection(2, pasted.size());
+        chooseFromMenu(QStringLiteral("Delete"));
+        QCOMPARE(m_edit->text(), QStringLiteral("küçük"));
+        chooseFromMenu(QStringLiteral("&Undo"));
+        QCOMPARE(m_edit->text(), QStringLiteral("kü") + pasted + QStringLiteral("çük"));
+        QCOMPARE(m_edit->selectedText(), pasted);
+    }
+
+    // Text dropped on the field lands where QLineEdit would put it; a large drop is one edit.
+    void dropsLandAsOnQLineEdit_data()
+    {
+        QTest::addColumn<int>("longText"); // characters already in the field
+        QTest::addColumn<int>("dropped"); // characters dropped
+        QTest::addColumn<int>("x");
+        QTest::newRow("small drop on a long text") << kLong << 7 << 150;
+        QTest::newRow("large drop on a long text") << kLong << kBulk << 40;
+        QTest::newRow("large drop on a short text") << 20 << kBulk << 60;
+    }
+    void dropsLandAsOnQLineEdit()
+    {
+        QFETCH(int, longText);
+        QFETCH(int, dropped);
+        QFETCH(int, x);
+        const QString text = repeated(QStringLiteral("abc déf, "), longText);
+        const QString drop = repeated(QStringLiteral("XY"), dropped);
+        const int kept = qMin(longText, kReferenceLength);
+        m_edit->setText(text);
+        m_reference->setText(text.right(kept));
+        QMimeData data;
+        data.setText(drop);
+        for (QLineEdit *edit : bothEdits()) {
+            edit->grab();
+            const QPointF point(x, 10);
+            QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &move);
+            QDropEvent dropEvent(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &dropEvent);
+            QVERIFY(dropEvent.isAccepted());
+        }
+        const int offset = longText - kept;
+        QCOMPARE(m_edit->text().size(), text.size() + drop.size());
+        QCOMPARE(m_edit->text().sliced(offset), m_reference->text());
+        QCOMPARE(m_edit->cursorPosition() - offset, m_reference->cursorPosition());
+        if (dropped >= kBulk) {
+            QTest::keyClick(m_edit.get(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(m_edit->text(), text);
+        }
     }
 
     // Small edits stay QLineEdit's own, with its undo by steps.

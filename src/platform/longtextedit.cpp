@@ -579,7 +579,7 @@ void LongTextEdit::contextMenuEvent(QContextMenuEvent *event)
             disconnect(action, &QAction::triggered, m_lineControl, nullptr);
         connect(action, &QAction::triggered, this, handler);
     };
-    const bool largeSelection = hasSelectedText() && selectedText().size() >= kBulkEditLength;
+    const bool largeSelection = hasSelectedText() && selectionLength() >= kBulkEditLength;
     for (QAction *action : menu->actions()) {
         if (isCaption(action, "&Undo") && m_bulkEdit && !m_bulkEdit->undone) {
             action->setEnabled(true);
@@ -651,7 +651,7 @@ bool LongTextEdit::handleKeyInBulk(QKeyEvent *event)
         copy();
         return replaceSelectionInBulk(QString());
     }
-    if (!hasSelectedText() || selectedText().size() < kBulkEditLength)
+    if (!hasSelectedText() || selectionLength() < kBulkEditLength)
         return false;
     if (event->matches(QKeySequence::Cut)) {
         copy();
