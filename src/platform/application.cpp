@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -156,10 +157,11 @@ void setDesignBold(QFont &font)
 
 void loadToolkitTranslations()
 {
-    auto *translator = new QTranslator(qApp);
+    auto translator = std::make_unique<QTranslator>();
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        // The application owns it from here and keeps it for the whole run.
+        translator->setParent(qApp);
+        QCoreApplication::installTranslator(translator.release());
+    }
 }
