@@ -49,14 +49,6 @@ const QStringList kHelpLines = {
     "anlamsız görünüyor seçeneğini tıklayın.",
 };
 
-Form *windowNamed(const QString &name)
-{
-    if (name == QLatin1String("usageDialog"))
-        return usageDialog();
-    if (name == QLatin1String("updateDialog"))
-        return updateDialog();
-    return aboutBox();
-}
 
 template<typename T = QWidget>
 T *control(QWidget *window, const char *name)

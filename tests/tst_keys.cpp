@@ -18,16 +18,6 @@
 
 namespace {
 
-Form *windowNamed(const QString &name)
-{
-    Form *const windows[] = { composer(), readyNicknamesDialog(), personalTextDialog(),
-        symbolGroupDialog(), sayingsDialog(), addonDownloadDialog() };
-    for (Form *window : windows) {
-        if (window->objectName() == name)
-            return window;
-    }
-    return nullptr;
-}
 
 // While it lives, closes every modal window that comes up (a message box, a colour dialog, a
 // tool window), as its title-bar box would, so that pressing any button cannot hang a test.

@@ -384,18 +384,6 @@ private:
     int m_measured = 0;
 };
 
-Form *windowNamed(const QString &name)
-{
-    Form *const windows[]
-        = { composer(), readyNicknamesDialog(), personalTextDialog(), symbolGroupDialog(),
-              aboutBox(), sayingsDialog(), addonDownloadDialog(), usageDialog(), updateDialog(),
-              styledTextDialog() };
-    for (Form *window : windows) {
-        if (window->objectName() == name)
-            return window;
-    }
-    return nullptr;
-}
 
 // Opens a message box as the program does, checks it while it is up and closes it.
 QStringList misfitsInBox(BoxKind kind, const QString &text)

@@ -67,11 +67,6 @@ Session::~Session()
         save();
 }
 
-QString Session::fileName() const
-{
-    return m_settings->fileName();
-}
-
 void Session::restore()
 {
     bool damaged = m_settings->status() != QSettings::NoError;

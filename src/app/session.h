@@ -21,7 +21,6 @@ public:
 
     // Writes what is pending now; false when the settings cannot be written.
     bool save();
-    QString fileName() const;
 
     static constexpr int kSaveDelayMs = 400;
 

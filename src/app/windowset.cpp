@@ -25,18 +25,12 @@ namespace {
 // The title bar and the task bar show the small sizes; only a task switcher asks for the large
 // one, which costs more to decode than the others together and is added after start-up.
 constexpr int kSmallIconSizes[] = { 16, 32, 48 };
-constexpr int kLargeIconSize = 256;
-
-QString iconFile(int size)
-{
-    return QStringLiteral(":/icons/quorvel-%1.png").arg(size);
-}
 
 QIcon smallApplicationIcon()
 {
     QIcon icon;
     for (int size : kSmallIconSizes)
-        icon.addFile(iconFile(size), QSize(size, size));
+        icon.addFile(applicationIconFile(size), QSize(size, size));
     return icon;
 }
 
@@ -44,10 +38,10 @@ QIcon smallApplicationIcon()
 void addLargeApplicationIcon(qint64 smallIconKey)
 {
     QIcon icon = QApplication::windowIcon();
-    const QSize large(kLargeIconSize, kLargeIconSize);
+    const QSize large(kLargestIconSize, kLargestIconSize);
     if (icon.cacheKey() != smallIconKey || icon.availableSizes().contains(large))
         return;
-    icon.addFile(iconFile(kLargeIconSize), large);
+    icon.addFile(applicationIconFile(kLargestIconSize), large);
     QApplication::setWindowIcon(icon);
 }
 

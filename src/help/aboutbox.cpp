@@ -34,9 +34,9 @@ QFont makerFont()
 // icon only after start-up, so it is added here as well, for high-density screens.
 QIcon withLargestSize(QIcon icon)
 {
-    const QSize largest(256, 256);
+    const QSize largest(kLargestIconSize, kLargestIconSize);
     if (!icon.availableSizes().contains(largest))
-        icon.addFile(QStringLiteral(":/icons/quorvel-256.png"), largest);
+        icon.addFile(applicationIconFile(kLargestIconSize), largest);
     return icon;
 }
 

@@ -165,3 +165,8 @@ void loadToolkitTranslations()
         QCoreApplication::installTranslator(translator.release());
     }
 }
+
+QString applicationIconFile(int size)
+{
+    return QStringLiteral(":/icons/quorvel-%1.png").arg(size);
+}

@@ -38,3 +38,7 @@ QFont designFont(int pixelHeight = 11);
 // font engine thickens the regular strokes, and the letters move one pixel further apart, as
 // the wider letters of the bold face do.
 void setDesignBold(QFont &font);
+
+// The program's icon is drawn at these sizes; the largest is for task switchers.
+constexpr int kLargestIconSize = 256;
+QString applicationIconFile(int size);

@@ -1,5 +1,16 @@
 #include "testwindows.h"
 
+#include "composer/composerwindow.h"
+#include "help/aboutbox.h"
+#include "help/addondownloaddialog.h"
+#include "help/updatedialog.h"
+#include "help/usagedialog.h"
+#include "sources/personaltextdialog.h"
+#include "sources/readynicknamesdialog.h"
+#include "sources/sayingsdialog.h"
+#include "sources/styledtextdialog.h"
+#include "sources/symbolgroupdialog.h"
+
 namespace {
 TestWindows *g_current = nullptr;
 } // namespace
@@ -68,4 +79,20 @@ UpdateDialog *updateDialog()
 StyledTextDialog *styledTextDialog()
 {
     return g_current ? g_current->styledTextDialog() : nullptr;
+}
+
+QList<Form *> allWindows()
+{
+    return { composer(), readyNicknamesDialog(), personalTextDialog(), symbolGroupDialog(),
+        aboutBox(), sayingsDialog(), addonDownloadDialog(), usageDialog(), updateDialog(),
+        styledTextDialog() };
+}
+
+Form *windowNamed(const QString &objectName)
+{
+    for (Form *window : allWindows()) {
+        if (window->objectName() == objectName)
+            return window;
+    }
+    return nullptr;
 }
