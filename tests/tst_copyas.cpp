@@ -142,6 +142,7 @@ private slots:
         QVERIFY(entryFor(OutputForm::PlainUnicode)->shortcut().isEmpty());
         QApplication::clipboard()->setText(QStringLiteral("old"));
         nickField()->setText(QStringLiteral("[i]b[/i]"));
+        QVERIFY(showComposer());
         nickField()->setFocus();
         answerMessage(QStringLiteral("OK"));
         QTest::keyClick(nickField(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

@@ -83,9 +83,10 @@ Look lookOf(const PreviewRun &run, bool keepColors)
     return look;
 }
 
-// The runs as pieces: neighbours that look alike share one, and a space takes no colour of its
-// own (a colour on it shows nowhere): it joins the text before it where the styles match and
-// is left uncoloured otherwise. The runs lie one after another in the visible text.
+// The runs as pieces: neighbours that look alike share one, and a coloured space takes no
+// colour of its own (a colour on it shows nowhere): it joins the text before it where the
+// styles match and is left uncoloured otherwise. The runs lie one after another in the
+// visible text.
 QList<Piece> readPieces(const ParsedNickname &nickname, bool keepColors)
 {
     QList<Piece> pieces;
@@ -97,7 +98,7 @@ QList<Piece> readPieces(const ParsedNickname &nickname, bool keepColors)
             pieces.append({ at, end, {}, true });
         } else {
             Look look = lookOf(run, keepColors);
-            if (isBlank(run.text)) {
+            if (look.colored && isBlank(run.text)) {
                 if (last && last->look.styles == look.styles)
                     look = last->look;
                 else

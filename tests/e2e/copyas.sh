@@ -21,16 +21,19 @@ check() { # name, condition result
 start() {
     env -u QT_QPA_PLATFORM "$program" &
     app=$!
-    # Only this run's window: another program's window of the same name is never touched.
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid $app --name '^Quorvel 1\.2$' | head -n 1)
+    # Only this run's window (--all: the name and the process both must match): another
+    # program's window of the same name is never touched.
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid $app --name '^Quorvel 1\.2$' | head -n 1)
     [ -n "$window" ] || { echo "FAIL: no window"; kill $app 2>/dev/null; exit 1; }
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.3
 }
 
 quit_program() {
+    # Typed into our own window once it has the focus: with the keys sent to the window by
+    # id (xdotool key --window), the program started next was seen to end at once.
     xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --window "$window" --clearmodifiers ctrl+q
+    xdotool key --clearmodifiers ctrl+q
     for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
     kill -0 $app 2>/dev/null && { echo "FAIL: Ctrl+Q did not end the program"; kill $app; }
     wait $app 2>/dev/null
@@ -38,11 +41,11 @@ quit_program() {
 
 # The success notice takes the keyboard; Enter closes it. Then the clipboard and selection.
 close_notice_and_read() {
-    notice=$(timeout 10 xdotool search --sync --onlyvisible --pid $app --name '^Quorvel v1\.2$' | head -n 1)
+    notice=$(timeout 10 xdotool search --all --sync --onlyvisible --pid $app --name '^Quorvel v1\.2$' | head -n 1)
     if [ -n "$notice" ]; then
         xdotool windowfocus --sync "$notice" 2>/dev/null || true
         xdotool key --clearmodifiers Return
-        for _ in $(seq 50); do xdotool search --onlyvisible --pid $app --name '^Quorvel v1\.2$' >/dev/null || break; sleep 0.1; done
+        for _ in $(seq 50); do xdotool search --all --onlyvisible --pid $app --name '^Quorvel v1\.2$' >/dev/null || break; sleep 0.1; done
     fi
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xclip -selection clipboard -o >"$scratch/clipboard" 2>/dev/null
