@@ -49,7 +49,8 @@ QString withoutMarkup(const QString &text, const QRegularExpression &markup)
         result += m.captured(1);
         copied = m.capturedEnd();
     }
-    return result + QStringView(text).sliced(copied);
+    result += QStringView(text).sliced(copied);
+    return result;
 }
 
 QString readBack(OutputForm form, const QString &output)
