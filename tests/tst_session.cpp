@@ -144,7 +144,7 @@ private slots:
         QStringList names;
         for (QAction *action : composer()->findChild<QMenu *>(QStringLiteral("fileMenu"))->actions())
             names << action->objectName();
-        QCOMPARE(names, QStringList({"recentMenu", "fileSeparator", "exitAction"}));
+        QCOMPARE(names, QStringList({"recentMenu", "copyAsMenu", "fileSeparator", "exitAction"}));
         QCOMPARE(recentMenu()->title(), QStringLiteral("&Son kopyalananlar"));
     }
 

@@ -168,8 +168,10 @@ void ComposerWindow::createMenu()
             if (item.handler)
                 connect(action, &QAction::triggered, this, item.handler);
         }
-        if (menu->objectName() == QLatin1String("fileMenu"))
+        if (menu->objectName() == QLatin1String("fileMenu")) {
             createRecentMenu(menu);
+            createCopyAsMenu(menu);
+        }
         assignAccessKeys(menu);
     }
     assignAccessKeys(m_menuBar);
@@ -285,13 +287,18 @@ void ComposerWindow::openStyledText()
 
 void ComposerWindow::copyToClipboard()
 {
-    // Success is claimed only when the clipboard really holds the nickname.
+    copyNickname(m_nickEdit->text(), uiText(kCopiedNotice));
+}
+
+void ComposerWindow::copyNickname(const QString &text, const QString &notice)
+{
+    // Success is claimed only when the clipboard really holds the text. The recent copies
+    // keep the nickname as composed, whatever form went to the clipboard.
     const KeptSelection keep(m_nickEdit);
-    const QString nickname = m_nickEdit->text();
-    const bool copied = ::copyToClipboard(nickname);
+    const bool copied = ::copyToClipboard(text);
     if (copied)
-        rememberCopy(nickname);
-    showNotice(uiText(copied ? kCopiedNotice : kCopyFailedNotice));
+        rememberCopy(m_nickEdit->text());
+    showNotice(copied ? notice : uiText(kCopyFailedNotice));
 }
 
 void ComposerWindow::askAndClear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "text/outputforms.h"
 
 #include <QList>
 #include <QStringList>
@@ -57,6 +58,12 @@ public:
     void loadRecentCopy(int index);
     void clearRecentCopies();
 
+    // Dosya → Farklı kopyala: the nickname converted to another place's form; Ctrl+Shift+C
+    // repeats the form chosen last.
+    void copyAs(OutputForm form);
+    OutputForm lastCopyForm() const { return m_lastCopyForm; }
+    void setLastCopyForm(OutputForm form);
+
     // Tools group, menu, copy, clear and exit
     void openReadyNicknames();
     void openPersonalText();
@@ -90,6 +97,7 @@ signals:
     void toolRequested(ComposerWindow::Tool tool);
     void nicknameChanged(const QString &nickname);
     void recentCopiesChanged(const QStringList &copies);
+    void lastCopyFormChanged(OutputForm form);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -106,6 +114,8 @@ private:
     void createRecentMenu(QMenu *fileMenu);
     void fillRecentMenu();
     void rememberCopy(const QString &nickname);
+    void createCopyAsMenu(QMenu *fileMenu);
+    void copyNickname(const QString &text, const QString &notice);
 
     // Markup: shows a colour dialog and puts its colour on the swatch; the panel and its toggle.
     void pickColor(ColorDialog *dialog, ColorSwatch *swatch);
@@ -114,6 +124,8 @@ private:
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_recentMenu = nullptr;
     QStringList m_recentCopies;
+    QMenu *m_copyAsMenu = nullptr;
+    OutputForm m_lastCopyForm = OutputForm::PlainUnicode;
     QWidget *m_client = nullptr;
 
     QGroupBox *m_markupGroup = nullptr;
@@ -162,6 +174,12 @@ private:
 QStringList withRecentCopy(QStringList copies, const QString &nickname, int limit = 10);
 // How a recent copy is shown in the menu: its first 60 characters, then "…" when longer.
 QString recentCopyCaption(const QString &nickname);
+
+// The notice after "Farklı kopyala": the form, the characters a person sees in `copied`, and
+// for the game's forms whether its chat takes that much.
+QString copiedAsNotice(OutputForm form, const QString &copied);
+// The palette's emoticon codes, in its order.
+QStringList paletteEmoticonCodes();
 
 // The six upper-case hex digits of a colour given with red in the lowest byte, then green,
 // then blue; the highest byte is ignored.

@@ -100,6 +100,14 @@ constexpr Emoticon kEmoticons[] = {
 
 } // namespace
 
+QStringList paletteEmoticonCodes()
+{
+    QStringList codes;
+    for (const Emoticon &emoticon : kEmoticons)
+        codes.append(QString::fromLatin1(emoticon.code));
+    return codes;
+}
+
 void ComposerWindow::createPalette()
 {
     m_paletteGroup = new QGroupBox(QStringLiteral("Gülücükler"), m_client);
