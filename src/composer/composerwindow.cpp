@@ -230,12 +230,12 @@ void ComposerWindow::restoreNickname(const QString &nickname)
 
 void ComposerWindow::appendToNick(const QString &text)
 {
-    m_nickEdit->setText(m_nickEdit->text() + text);
+    m_nickEdit->replaceText(m_nickEdit->text() + text);
 }
 
 void ComposerWindow::wrapNick(const QString &prefix, const QString &suffix)
 {
-    m_nickEdit->setText(prefix + m_nickEdit->text() + suffix);
+    m_nickEdit->replaceText(prefix + m_nickEdit->text() + suffix);
 }
 
 void ComposerWindow::openReadyNicknames()
@@ -297,7 +297,7 @@ void ComposerWindow::copyToClipboard()
 void ComposerWindow::askAndClear()
 {
     if (askYesNo(uiText(kClearQuestion)) == Answer::Yes)
-        m_nickEdit->setText(QString());
+        m_nickEdit->replaceText(QString());
 }
 
 void ComposerWindow::exitProgram()

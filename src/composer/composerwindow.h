@@ -13,7 +13,7 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
+class LongTextEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -41,7 +41,8 @@ public:
     explicit ComposerWindow(QWidget *parent = nullptr);
     ~ComposerWindow() override;
 
-    // The one way commands change the nickname: each replaces the field's whole text at once.
+    // The one way commands change the nickname: each replaces the field's whole text at once,
+    // as one step the user can undo.
     void appendToNick(const QString &text);
     void wrapNick(const QString &prefix, const QString &suffix);
 
@@ -138,7 +139,7 @@ private:
     QPushButton *m_gradientCloseButton = nullptr;
     QPushButton *m_gradientAddButton = nullptr;
 
-    QLineEdit *m_nickEdit = nullptr;
+    LongTextEdit *m_nickEdit = nullptr;
     QLabel *m_nickLabel = nullptr;
 
     QGroupBox *m_toolsGroup = nullptr;
