@@ -289,7 +289,7 @@ void ComposerWindow::copyToClipboard()
     const KeptSelection keep(m_nickEdit);
     const QString nickname = m_nickEdit->text();
     const bool copied = ::copyToClipboard(nickname);
-    if (copied)
+    if (copied && !nickname.isEmpty()) // an empty copy is nothing to offer again
         rememberCopy(nickname);
     showNotice(uiText(copied ? kCopiedNotice : kCopyFailedNotice));
 }
