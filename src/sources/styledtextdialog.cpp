@@ -68,6 +68,13 @@ void StyledTextDialog::makeContents()
         auto *item = new QListWidgetItem(m_styleList);
         item->setData(Qt::UserRole, int(style));
         item->setSizeHint(QSize(0, kRowHeight));
+        const QStringList families = styledLettersFontFamilies(style);
+        if (!families.isEmpty()) {
+            // The row's own fonts, so that the marks of İ Ç Ş Ğ Ö Ü sit on their letters.
+            QFont rowFont = styledFont;
+            rowFont.setFamilies(families + QStringList { font().family() });
+            item->setFont(rowFont);
+        }
         // Screen readers cannot read styled letters: they announce the style instead.
         item->setToolTip(letterStyleName(style));
         item->setData(Qt::AccessibleTextRole, letterStyleName(style));
