@@ -89,7 +89,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVEL_SITE}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wine, fonts-symbola, fonts-sawarabi-gothic, fonts-dejavu-extra")
 # Qt's own catalogue puts the colour and save dialogs in the desktop's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Colour emoji: without the font, flags, skin tones and other emoji show as empty boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-color-emoji")
 find_program(QUORVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUORVEL_DPKG_SHLIBDEPS)
   # The libraries the program links, with the versions it was built against.
