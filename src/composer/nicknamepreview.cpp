@@ -758,6 +758,7 @@ NicknamePreview::NicknamePreview(QWidget *parent) : QWidget(parent)
 {
     m_view = new TextView(this);
     m_view->setObjectName(QStringLiteral("preview"));
+    m_view->setAccessibleName(QStringLiteral("Önizleme"));
     m_lengthLabel = new QLabel(this);
     m_lengthLabel->setObjectName(QStringLiteral("lengthLabel"));
     m_lengthLabel->setTextFormat(Qt::PlainText);
@@ -821,5 +822,7 @@ void NicknamePreview::reparse()
 {
     ParsedNickname parsed = m_markup.parse(m_nickname, kDrawnCharacterLimit);
     m_lengthLabel->setText(MarkupPreview::lengthText(parsed.writtenLength, parsed.visibleLength));
+    // What a screen reader reads: the text the contact sees, pictures by their codes.
+    m_view->setAccessibleDescription(parsed.visibleText);
     m_view->setContent(std::move(parsed));
 }

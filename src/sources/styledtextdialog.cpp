@@ -59,6 +59,7 @@ void StyledTextDialog::makeContents()
 
     m_styleList = new QListWidget(this);
     m_styleList->setObjectName(QStringLiteral("styleList"));
+    m_styleList->setAccessibleName(QStringLiteral("Süslü yazı biçimleri"));
     m_styleList->setGeometry(kStyleListRect);
     m_styleList->setFont(styledFont);
     m_styleList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -128,7 +129,10 @@ void StyledTextDialog::updateRows()
     for (int row = 0; row < m_styleList->count(); ++row) {
         QListWidgetItem *item = m_styleList->item(row);
         const LetterStyle style = styleOf(item);
-        item->setText(styledText(style, text.isEmpty() ? letterStyleName(style) : text));
+        const QString styled = styledText(style, text.isEmpty() ? letterStyleName(style) : text);
+        item->setText(styled);
+        // Read out on request, for a reader that can spell what the style wrote.
+        item->setData(Qt::AccessibleDescriptionRole, styled);
     }
     // With nothing typed the rows are only samples: there is nothing of the user's to add.
     m_addButton->setEnabled(!text.isEmpty());
