@@ -85,10 +85,10 @@ void Session::restore()
         for (int i = 0; i < qMin(count, kRecentLimit); ++i) {
             m_settings->setArrayIndex(i);
             const QVariant entry = m_settings->value(kNicknameKey);
-            if (isText(entry) && !recent.contains(entry.toString()))
-                recent.append(entry.toString());
-            else
+            if (!isText(entry) || recent.contains(entry.toString()))
                 damaged = true;
+            else if (!entry.toString().isEmpty()) // left by earlier versions; nothing to offer
+                recent.append(entry.toString());
         }
         m_settings->endArray();
     }

@@ -95,6 +95,7 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     setApplicationTitle(QStringLiteral("Quorvel v1.2"));
     loadToolkitTranslations();
+    installFormAccessibility();
 #ifndef Q_OS_WIN
     // The windows are designed for the classic desktop look: group captions on the frame line.
     QApplication::setStyle(new DesignStyle);

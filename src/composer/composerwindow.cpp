@@ -232,12 +232,12 @@ void ComposerWindow::restoreNickname(const QString &nickname)
 
 void ComposerWindow::appendToNick(const QString &text)
 {
-    m_nickEdit->setText(m_nickEdit->text() + text);
+    m_nickEdit->replaceText(m_nickEdit->text() + text);
 }
 
 void ComposerWindow::wrapNick(const QString &prefix, const QString &suffix)
 {
-    m_nickEdit->setText(prefix + m_nickEdit->text() + suffix);
+    m_nickEdit->replaceText(prefix + m_nickEdit->text() + suffix);
 }
 
 void ComposerWindow::openReadyNicknames()
@@ -296,15 +296,16 @@ void ComposerWindow::copyNickname(const QString &text, const QString &notice)
     // keep the nickname as composed, whatever form went to the clipboard.
     const KeptSelection keep(m_nickEdit);
     const bool copied = ::copyToClipboard(text);
-    if (copied)
-        rememberCopy(m_nickEdit->text());
+    const QString nickname = m_nickEdit->text();
+    if (copied && !nickname.isEmpty()) // an empty copy is nothing to offer again
+        rememberCopy(nickname);
     showNotice(copied ? notice : uiText(kCopyFailedNotice));
 }
 
 void ComposerWindow::askAndClear()
 {
     if (askYesNo(uiText(kClearQuestion)) == Answer::Yes)
-        m_nickEdit->setText(QString());
+        m_nickEdit->replaceText(QString());
 }
 
 void ComposerWindow::exitProgram()

@@ -14,7 +14,7 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
+class LongTextEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -42,7 +42,8 @@ public:
     explicit ComposerWindow(QWidget *parent = nullptr);
     ~ComposerWindow() override;
 
-    // The one way commands change the nickname: each replaces the field's whole text at once.
+    // The one way commands change the nickname: each replaces the field's whole text at once,
+    // as one step the user can undo.
     void appendToNick(const QString &text);
     void wrapNick(const QString &prefix, const QString &suffix);
 
@@ -150,7 +151,7 @@ private:
     QPushButton *m_gradientCloseButton = nullptr;
     QPushButton *m_gradientAddButton = nullptr;
 
-    QLineEdit *m_nickEdit = nullptr;
+    LongTextEdit *m_nickEdit = nullptr;
     QLabel *m_nickLabel = nullptr;
 
     QGroupBox *m_toolsGroup = nullptr;

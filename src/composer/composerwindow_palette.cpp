@@ -125,6 +125,7 @@ void ComposerWindow::createPalette()
         box->setClickable(true);
         box->setAccessibleName(QString::fromLatin1(emoticon.code) + QLatin1Char(' ')
             + QString::fromUtf16(emoticon.picture));
+        box->setAccessibleDescription(QString::fromUtf16(emoticon.picture));
         connect(box, &PictureBox::clicked, this, [this, entry] { appendEmoticon(entry); });
         m_pictures.append(box);
     }
