@@ -50,6 +50,7 @@ const NamedWindow kWindows[] = {
     { "usageDialog", []() -> Form * { return usageDialog(); } },
     { "updateDialog", []() -> Form * { return updateDialog(); } },
     { "styledTextDialog", []() -> Form * { return styledTextDialog(); } },
+    { "symbolFinderDialog", []() -> Form * { return symbolFinderDialog(); } },
 };
 
 Form *windowNamed(const QByteArray &name)

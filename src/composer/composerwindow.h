@@ -35,6 +35,7 @@ public:
         Usage,
         About,
         StyledText,
+        SymbolFinder,
     };
     Q_ENUM(Tool)
 
@@ -67,6 +68,7 @@ public:
     void openUsage();
     void openAbout();
     void openStyledText();
+    void openSymbolFinder();
     void copyToClipboard();
     void askAndClear();
     void exitProgram();

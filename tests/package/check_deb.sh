@@ -41,7 +41,7 @@ if grep ' ./usr/local/' <<<"$contents"; then fail "the package installs into /us
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6network6 fonts-wine fonts-symbola fonts-sawarabi-gothic; do
+for needed in libqt6widgets6 libqt6network6 fonts-wine fonts-symbola fonts-sawarabi-gothic fonts-noto-color-emoji; do
     grep -q "\\b$needed\\b" <<<"$depends" || fail "Depends does not name $needed"
 done
 
