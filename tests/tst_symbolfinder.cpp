@@ -56,10 +56,7 @@ private:
         return found;
     }
     // The dialog of the test's own, or the window set's where a test made one.
-    SymbolFinderDialog *dialog() const
-    {
-        return m_dialog ? m_dialog.get() : symbolFinderDialog();
-    }
+    SymbolFinderDialog *dialog() const { return m_dialog ? m_dialog.get() : symbolFinderDialog(); }
     QLineEdit *searchEdit() const { return child<QLineEdit>("searchEdit"); }
     QListView *grid() const { return child<QListView>("symbolGrid"); }
     QListWidget *setList() const { return child<QListWidget>("setList"); }
@@ -133,7 +130,8 @@ private slots:
     void frame()
     {
         QCOMPARE(dialog()->objectName(), QStringLiteral("symbolFinderDialog"));
-        QCOMPARE(describeFrame(dialog()), QStringLiteral("Simge bul | 585,100 | 440x455 | fixed | close"));
+        QCOMPARE(describeFrame(dialog()),
+            QStringLiteral("Simge bul | 585,100 | 440x455 | fixed | close"));
     }
 
     void geometry_data()
@@ -219,13 +217,24 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("no dotless i") << "yildiz" << "⭐" << "yıldız — beyaz orta yıldız";
-        QTest::newRow("no cedilla") << "tac" << "👑" << "taç — giyim";
-        QTest::newRow("Turkish capitals") << "TAÇ" << "👑" << "taç — giyim";
-        QTest::newRow("English name") << "black star" << "★" << "BLACK STAR";
-        QTest::newRow("emoticon by its description")
-            << "kalp kırmızı" << "(L)" << "kırmızı kalp — (L)";
-        QTest::newRow("nothing found") << "qxzqxz" << "" << "Bulunamadı.";
+        QTest::newRow("no dotless i") << "yildiz"
+                                      << "⭐"
+                                      << "yıldız — beyaz orta yıldız";
+        QTest::newRow("no cedilla") << "tac"
+                                    << "👑"
+                                    << "taç — giyim";
+        QTest::newRow("Turkish capitals") << "TAÇ"
+                                          << "👑"
+                                          << "taç — giyim";
+        QTest::newRow("English name") << "black star"
+                                      << "★"
+                                      << "BLACK STAR";
+        QTest::newRow("emoticon by its description") << "kalp kırmızı"
+                                                     << "(L)"
+                                                     << "kırmızı kalp — (L)";
+        QTest::newRow("nothing found") << "qxzqxz"
+                                       << ""
+                                       << "Bulunamadı.";
     }
     void filtering()
     {
@@ -386,9 +395,12 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Turkish name") << "tac" << "taç";
-        QTest::newRow("English name only") << "black star" << "BLACK STAR";
-        QTest::newRow("emoticon") << "kırmızı kalp" << "(L) kırmızı kalp";
+        QTest::newRow("Turkish name") << "tac"
+                                      << "taç";
+        QTest::newRow("English name only") << "black star"
+                                           << "BLACK STAR";
+        QTest::newRow("emoticon") << "kırmızı kalp"
+                                  << "(L) kırmızı kalp";
     }
     void cellsHaveAccessibleNames()
     {
@@ -500,15 +512,18 @@ private slots:
         QTest::addColumn<QString>("nickname");
         QTest::newRow("what cannot be a symbol is dropped")
             << QByteArray("[General]\nnickname=ok\n[symbolRecent]\n1\\symbol=\\x2605\n2\\symbol=\n"
-                          "3\\symbol=\\x2605\n4\\symbol=" + QByteArray(80, 'x') + "\n"
-                          "5\\symbol=zzz\nsize=5\n")
+                          "3\\symbol=\\x2605\n4\\symbol="
+                   + QByteArray(80, 'x')
+                   + "\n"
+                     "5\\symbol=zzz\nsize=5\n")
             << QStringList { "★", "zzz" } << QStringList { "★" } << "ok";
         QTest::newRow("a value of another kind: the file is damaged")
-            << QByteArray("[General]\nnickname=ok\n[symbolFavourites]\n1\\symbol=@ByteArray(x)\nsize=1\n")
+            << QByteArray(
+                   "[General]\nnickname=ok\n[symbolFavourites]\n1\\symbol=@ByteArray(x)\nsize=1\n")
             << QStringList {} << QStringList {} << "";
-        QTest::newRow("a count far beyond the entries")
-            << QByteArray("[General]\nnickname=ok\n[symbolRecent]\n1\\symbol=\\x2605\nsize=2000000000\n")
-            << QStringList {} << QStringList {} << "";
+        QTest::newRow("a count far beyond the entries") << QByteArray(
+            "[General]\nnickname=ok\n[symbolRecent]\n1\\symbol=\\x2605\nsize=2000000000\n")
+                                                        << QStringList {} << QStringList {} << "";
     }
     void savedSymbolsAreChecked()
     {

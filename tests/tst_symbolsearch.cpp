@@ -45,15 +45,24 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folded");
-        QTest::newRow("dotless and dotted, both cases") << "ıIiİ" << "iiii";
-        QTest::newRow("capitals, Turkish rules") << "YILDIZ İSTANBUL" << "yildiz istanbul";
-        QTest::newRow("Turkish letters") << "Çiğdem Şükrü Öz" << "cigdem sukru oz";
-        QTest::newRow("marks typed apart") << "s\u0327u\u0308 a\u0302" << "su a";
-        QTest::newRow("circumflex") << "Kâğıt" << "kagit";
-        QTest::newRow("punctuation splits words") << "bayrak: Türkiye, tire-eksi" << "bayrak turkiye tire eksi";
-        QTest::newRow("digits are words") << "tip 1–2" << "tip 1 2";
-        QTest::newRow("no words") << "★ — 👑 !?" << "";
-        QTest::newRow("letters beyond the BMP") << "𐐀𐐨" << "𐐨𐐨";
+        QTest::newRow("dotless and dotted, both cases") << "ıIiİ"
+                                                        << "iiii";
+        QTest::newRow("capitals, Turkish rules") << "YILDIZ İSTANBUL"
+                                                 << "yildiz istanbul";
+        QTest::newRow("Turkish letters") << "Çiğdem Şükrü Öz"
+                                         << "cigdem sukru oz";
+        QTest::newRow("marks typed apart") << "s\u0327u\u0308 a\u0302"
+                                           << "su a";
+        QTest::newRow("circumflex") << "Kâğıt"
+                                    << "kagit";
+        QTest::newRow("punctuation splits words") << "bayrak: Türkiye, tire-eksi"
+                                                  << "bayrak turkiye tire eksi";
+        QTest::newRow("digits are words") << "tip 1–2"
+                                          << "tip 1 2";
+        QTest::newRow("no words") << "★ — 👑 !?"
+                                  << "";
+        QTest::newRow("letters beyond the BMP") << "𐐀𐐨"
+                                                << "𐐨𐐨";
     }
     void folding()
     {
@@ -84,13 +93,34 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keywords");
         QTest::addColumn<QString>("english");
-        QTest::newRow("crown") << "👑" << "taç" << "giyim" << "crown";
-        QTest::newRow("red heart") << "❤️" << "kırmızı kalp" << "kalp" << "red heart";
-        QTest::newRow("flag of Türkiye") << "🇹🇷" << "bayrak: Türkiye" << "bayrak" << "flag: Turkey";
-        QTest::newRow("star") << "⭐" << "yıldız" << "beyaz orta yıldız" << "star";
-        QTest::newRow("black star") << "★" << "" << "" << "BLACK STAR";
-        QTest::newRow("infinity") << "∞" << "sonsuzluk işareti" << "sonsuzluk" << "INFINITY";
-        QTest::newRow("palette's heart") << "(L)" << "kırmızı kalp" << "(L)" << "";
+        QTest::newRow("crown") << "👑"
+                               << "taç"
+                               << "giyim"
+                               << "crown";
+        QTest::newRow("red heart") << "❤️"
+                                   << "kırmızı kalp"
+                                   << "kalp"
+                                   << "red heart";
+        QTest::newRow("flag of Türkiye") << "🇹🇷"
+                                         << "bayrak: Türkiye"
+                                         << "bayrak"
+                                         << "flag: Turkey";
+        QTest::newRow("star") << "⭐"
+                              << "yıldız"
+                              << "beyaz orta yıldız"
+                              << "star";
+        QTest::newRow("black star") << "★"
+                                    << ""
+                                    << ""
+                                    << "BLACK STAR";
+        QTest::newRow("infinity") << "∞"
+                                  << "sonsuzluk işareti"
+                                  << "sonsuzluk"
+                                  << "INFINITY";
+        QTest::newRow("palette's heart") << "(L)"
+                                         << "kırmızı kalp"
+                                         << "(L)"
+                                         << "";
     }
     void knownEntries()
     {
@@ -112,9 +142,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("Turkish name and keyword") << "👑" << "taç — giyim" << "taç";
-        QTest::newRow("English name only") << "★" << "BLACK STAR" << "BLACK STAR";
-        QTest::newRow("emoticon") << "(L)" << "kırmızı kalp — (L)" << "(L) kırmızı kalp";
+        QTest::newRow("Turkish name and keyword") << "👑"
+                                                  << "taç — giyim"
+                                                  << "taç";
+        QTest::newRow("English name only") << "★"
+                                           << "BLACK STAR"
+                                           << "BLACK STAR";
+        QTest::newRow("emoticon") << "(L)"
+                                  << "kırmızı kalp — (L)"
+                                  << "(L) kırmızı kalp";
     }
     void captionsAndSpokenNames()
     {
@@ -131,13 +167,20 @@ private slots:
         QTest::addColumn<SymbolSet>("set");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("member");
-        QTest::newRow("Emoji") << SymbolSet::Emoji << "😀" << "👑";
-        QTest::newRow("Semboller") << SymbolSet::Symbols << "☀" << "☾";
-        QTest::newRow("Süslemeler") << SymbolSet::Dingbats << "✀" << "✿";
-        QTest::newRow("Yıldız ve şekiller") << SymbolSet::StarsAndShapes << "■" << "✦";
-        QTest::newRow("Oklar") << SymbolSet::Arrows << "←" << "⤴";
-        QTest::newRow("Çerçeveler") << SymbolSet::Frames << "❨" << "【";
-        QTest::newRow("Harf benzeri") << SymbolSet::LetterLike << "ღ" << "™";
+        QTest::newRow("Emoji") << SymbolSet::Emoji << "😀"
+                               << "👑";
+        QTest::newRow("Semboller") << SymbolSet::Symbols << "☀"
+                                   << "☾";
+        QTest::newRow("Süslemeler") << SymbolSet::Dingbats << "✀"
+                                    << "✿";
+        QTest::newRow("Yıldız ve şekiller") << SymbolSet::StarsAndShapes << "■"
+                                            << "✦";
+        QTest::newRow("Oklar") << SymbolSet::Arrows << "←"
+                               << "⤴";
+        QTest::newRow("Çerçeveler") << SymbolSet::Frames << "❨"
+                                    << "【";
+        QTest::newRow("Harf benzeri") << SymbolSet::LetterLike << "ღ"
+                                      << "™";
     }
     void sets()
     {
@@ -187,16 +230,16 @@ private slots:
         QTest::newRow("English name, Turkish capitals") << "BLACK STAR" << QStringList { "★" };
         QTest::newRow("whole name, both words")
             << "kırmızı kalp" << QStringList { "(L)", "❤️", "❤" };
-        QTest::newRow("words in any order") << "kalp kırmızı" << QStringList { "(L)", "(U)", "❤️" };
+        QTest::newRow("words in any order")
+            << "kalp kırmızı" << QStringList { "(L)", "(U)", "❤️" };
         QTest::newRow("a description from the palette") << "hediye paketi" << QStringList { "(G)" };
         QTest::newRow("word beginnings, no diacritics") << "sonsuz isaret" << QStringList { "∞" };
         QTest::newRow("no match") << "qxzqxz" << QStringList {};
         QTest::newRow("only a prefix of a longer query word") << "kalpkalp" << QStringList {};
         QTest::newRow("nothing but signs") << "★ ?!" << QStringList {};
         QTest::newRow("1000 characters, one word") << QString(1000, u'a') << QStringList {};
-        QTest::newRow("1000 characters, 500 words")
-            << QStringLiteral("a ").repeated(250) + QStringLiteral("b ").repeated(250)
-            << firstResults(QStringLiteral("a b"), 5);
+        QTest::newRow("1000 characters, 500 words") << QStringLiteral("a ").repeated(250)
+                + QStringLiteral("b ").repeated(250) << firstResults(QStringLiteral("a b"), 5);
         QTest::newRow("1000 characters, many different words")
             << QStringLiteral("ab cd ef gh ij kl mn op rs tu ").repeated(34).left(1000)
             << QStringList {};
@@ -213,13 +256,13 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("among");
         QTest::addColumn<QStringList>("notAmong");
-        QTest::newRow("English word") << "star" << QStringList { "★", "☆", "✦", "⭐" }
-                                      << QStringList { "👑", "♛" };
+        QTest::newRow("English word")
+            << "star" << QStringList { "★", "☆", "✦", "⭐" } << QStringList { "👑", "♛" };
         QTest::newRow("keyword only") << "lol" << QStringList { "😀" } << QStringList { "👑" };
-        QTest::newRow("palette's descriptions") << "kalp" << QStringList { "(L)", "(U)", "❤️" }
-                                                << QStringList { "(K)" };
-        QTest::newRow("two words") << "kalp kırık" << QStringList { "(U)", "💔" }
-                                   << QStringList { "(L)", "❤️" };
+        QTest::newRow("palette's descriptions")
+            << "kalp" << QStringList { "(L)", "(U)", "❤️" } << QStringList { "(K)" };
+        QTest::newRow("two words")
+            << "kalp kırık" << QStringList { "(U)", "💔" } << QStringList { "(L)", "❤️" };
         QTest::newRow("word starts only") << "ildiz" << QStringList {} << QStringList { "⭐" };
     }
     void everyQueryWordMustMatch()
@@ -240,10 +283,18 @@ private slots:
         QTest::addColumn<QString>("better");
         QTest::addColumn<QString>("worse");
         // Each time against the table's order: the better one comes later in the table.
-        QTest::newRow("whole name before a word of a name") << "yildiz" << "⭐" << "🤩";
-        QTest::newRow("name before keyword") << "yuz" << "🌚" << "🤩";
-        QTest::newRow("keyword before English name") << "ok" << "▶️" << "👌";
-        QTest::newRow("whole word before prefix") << "ay" << "🌑" << "🦶";
+        QTest::newRow("whole name before a word of a name") << "yildiz"
+                                                            << "⭐"
+                                                            << "🤩";
+        QTest::newRow("name before keyword") << "yuz"
+                                             << "🌚"
+                                             << "🤩";
+        QTest::newRow("keyword before English name") << "ok"
+                                                     << "▶️"
+                                                     << "👌";
+        QTest::newRow("whole word before prefix") << "ay"
+                                                  << "🌑"
+                                                  << "🦶";
     }
     void ranking()
     {
@@ -259,7 +310,8 @@ private slots:
     void resultsAreSortedByRank()
     {
         for (const char *query : { "a", "k", "star", "yuz gul", "kalp" }) {
-            const QList<SymbolSearch::Match> matches = catalogue().searcher().find(QString::fromUtf8(query));
+            const QList<SymbolSearch::Match> matches
+                = catalogue().searcher().find(QString::fromUtf8(query));
             QVERIFY(!matches.isEmpty());
             for (int i = 1; i < matches.size(); ++i)
                 QVERIFY(matches[i - 1].rank < matches[i].rank);

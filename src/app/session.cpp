@@ -62,8 +62,8 @@ std::optional<QStringList> readTexts(
     return damaged ? std::nullopt : std::optional(texts);
 }
 
-void writeTexts(QSettings *settings, const QString &array, const QString &key,
-    const QStringList &texts)
+void writeTexts(
+    QSettings *settings, const QString &array, const QString &key, const QStringList &texts)
 {
     settings->remove(array);
     settings->beginWriteArray(array, int(texts.size()));
@@ -122,8 +122,8 @@ void Session::restore()
         recent.removeDuplicates();
         damaged |= !copies || recent.size() != copies->size();
         // The symbol finder drops on its own what cannot be a symbol.
-        const std::optional<QStringList> recentSymbols = readTexts(
-            m_settings, kRecentSymbolsKey, kSymbolKey, SymbolMemory::kRecentLimit);
+        const std::optional<QStringList> recentSymbols
+            = readTexts(m_settings, kRecentSymbolsKey, kSymbolKey, SymbolMemory::kRecentLimit);
         const std::optional<QStringList> favouriteSymbols = readTexts(
             m_settings, kFavouriteSymbolsKey, kSymbolKey, SymbolMemory::kFavouriteLimit);
         damaged |= !recentSymbols || !favouriteSymbols;

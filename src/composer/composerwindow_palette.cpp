@@ -12,7 +12,6 @@ constexpr int kColumns = 14;
 constexpr int kPitch = 24;
 constexpr int kBoxSize = 19;
 
-
 } // namespace
 
 void ComposerWindow::createPalette()

@@ -146,9 +146,9 @@ public:
         m_emojiFont.setFamilies({ QStringLiteral("Noto Color Emoji"),
             QStringLiteral("Segoe UI Emoji"), QStringLiteral("Symbola") });
         m_emojiFont.setPixelSize(kGlyphSize - 2);
-        m_symbolFont.setFamilies({ QStringLiteral("DejaVu Sans"),
-            QStringLiteral("Segoe UI Symbol"), QStringLiteral("Symbola"),
-            QStringLiteral("Sawarabi Gothic"), QStringLiteral("Noto Color Emoji") });
+        m_symbolFont.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI Symbol"),
+            QStringLiteral("Symbola"), QStringLiteral("Sawarabi Gothic"),
+            QStringLiteral("Noto Color Emoji") });
         m_symbolFont.setPixelSize(kGlyphSize);
     }
 
@@ -177,8 +177,8 @@ public:
             icon.paint(painter, glyph);
         } else {
             const bool selected = option.state & QStyle::State_Selected;
-            painter->setPen(option.palette.color(
-                selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->setPen(
+                option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
             painter->setFont(index.data(kEmojiRole).toBool() ? m_emojiFont : m_symbolFont);
             painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, text);
         }
@@ -275,7 +275,7 @@ void SymbolFinderDialog::makeSetList()
     m_setList->setWrapping(true);
     m_setList->setSpacing(1);
     m_setList->setFrameShape(QFrame::NoFrame);
-    m_setList->setBackgroundRole(QPalette::Window);
+    m_setList->viewport()->setBackgroundRole(QPalette::Window);
     m_setList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_setList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const SetRow &set : kSets)
@@ -388,8 +388,8 @@ void SymbolFinderDialog::toggleFavourite()
     if (id < 0)
         return;
     m_memory->toggleFavourite(SymbolCatalogue::instance().textOf(id));
-    const bool showingFavourites
-        = kSets[m_shownSet].source == Source::Favourites && m_searchEdit->text().trimmed().isEmpty();
+    const bool showingFavourites = kSets[m_shownSet].source == Source::Favourites
+        && m_searchEdit->text().trimmed().isEmpty();
     if (showingFavourites) {
         const int row = m_grid->currentIndex().row();
         fillGrid(m_shownSet);

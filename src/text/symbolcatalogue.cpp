@@ -27,9 +27,9 @@ SymbolCatalogue::SymbolCatalogue()
     // The emoticons are found by their description, and by their code's letters.
     m_emoticonWords.reserve(emoticons().size());
     for (const Emoticon &emoticon : emoticons()) {
-        m_emoticonWords.push_back((foldForSearch(QString::fromUtf16(emoticon.picture))
-            + QLatin1Char('\t') + foldForSearch(QString::fromLatin1(emoticon.code))
-            + QLatin1Char('\t'))
+        m_emoticonWords.push_back(
+            (foldForSearch(QString::fromUtf16(emoticon.picture)) + QLatin1Char('\t')
+                + foldForSearch(QString::fromLatin1(emoticon.code)) + QLatin1Char('\t'))
                 .toStdString());
     }
     for (const std::string &words : m_emoticonWords)

@@ -30,7 +30,8 @@ WordMatch matchWord(std::string_view entry, std::string_view word)
     while (at < size) {
         // `at` begins a word of part `field`.
         if (field < best.field || (field == best.field && !best.whole)) {
-            if (size - at >= word.size() && std::memcmp(entry.data() + at, word.data(), word.size()) == 0) {
+            if (size - at >= word.size()
+                && std::memcmp(entry.data() + at, word.data(), word.size()) == 0) {
                 const std::size_t end = at + word.size();
                 const bool whole = end == size || isBreak(entry[end]);
                 if (field < best.field || whole)

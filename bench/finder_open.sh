@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The first opening of "Simge bul" beside that of "Hazır nickler", each in a fresh run of the
+# program under one X server: the median of both over the runs, and the median ratio.
+# Usage: bench/finder_open.sh <build dir> [runs: 11 unless given]
+set -euo pipefail
+build=$1
+runs=${2:-11}
+source "$(dirname "$0")/../tests/support/xvfb.sh"
+start_xvfb
+results=$(for _ in $(seq "$runs"); do "$build/bench/quorvel_finder_open"; done)
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+echo "runs: $runs"
+echo "Hazır nickler, first opening: $(cut -d' ' -f1 <<<"$results" | median) ms (median)"
+echo "Simge bul, first opening:     $(cut -d' ' -f2 <<<"$results" | median) ms (median)"
+echo "ratio:                        $(cut -d' ' -f3 <<<"$results" | median) (median of the runs' ratios)"
