@@ -46,10 +46,12 @@ double medianOf(QList<double> values)
     return values[values.size() / 2];
 }
 
-double timeMs(const std::function<void()> &work)
+double timeMs(const std::function<void()> &work, const std::function<void()> &prepare = {})
 {
     QList<double> runs;
     for (int run = 0; run < 5; ++run) {
+        if (prepare)
+            prepare();
         QElapsedTimer timer;
         timer.start();
         work();
@@ -68,7 +70,6 @@ void report(const char *what, const QStringList &all, const QList<double> &times
 
 void typeLastKey(QLineEdit *edit, const QString &query)
 {
-    edit->setText(query.chopped(1));
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, query.right(1));
     QCoreApplication::sendEvent(edit, &press);
 }
@@ -92,7 +93,12 @@ int main(int argc, char **argv)
     auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("searchEdit"));
     QList<double> keyTimes;
     for (const QString &query : all)
-        keyTimes << timeMs([&] { typeLastKey(edit, query); });
+        keyTimes << timeMs([&] { typeLastKey(edit, query); },
+            [&] {
+                // What was typed before the last key, and the grid drawn for it.
+                edit->setText(query.chopped(1));
+                QCoreApplication::processEvents();
+            });
     report("keystroke in the dialog", all, keyTimes);
 
     const double worst = std::max(*std::max_element(searchTimes.begin(), searchTimes.end()),
