@@ -19,6 +19,7 @@
 #include "sources/readynicknamesdialog.h"
 #include "sources/sayingsdialog.h"
 #include "sources/styledtextdialog.h"
+#include "sources/symbolfinderdialog.h"
 #include "sources/symbolgroupdialog.h"
 
 #include <QApplication>

@@ -304,6 +304,20 @@ private slots:
             QCOMPARE(focusInGrid, QStringLiteral("symbolGrid"));
     }
 
+    void tabOrder()
+    {
+        QStringList order;
+        inDialog([&] {
+            for (int i = 0; i < 6; ++i) {
+                order << focusName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+        });
+        QCOMPARE(order,
+            QStringList({ "searchEdit", "symbolGrid", "setList", "addButton", "closeButton",
+                "searchEdit" }));
+    }
+
     void upAndTypingGoBackToTheField()
     {
         QString afterUp, text;
