@@ -85,9 +85,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVEL_SITE}")
 # The windows are laid out for Tahoma's metrics (the Wine fonts carry a compatible one); the
 # styled letters are drawn with Symbola, DejaVu Math TeX Gyre (fonts-dejavu-extra) and, for
-# full-width and circled forms, Sawarabi Gothic.
+# full-width and circled forms, Sawarabi Gothic; emoji, in the preview and the symbol finder,
+# with Noto Color Emoji.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wine, fonts-symbola, fonts-sawarabi-gothic, fonts-dejavu-extra")
+    "fonts-wine, fonts-symbola, fonts-sawarabi-gothic, fonts-dejavu-extra, fonts-noto-color-emoji")
 # Qt's own catalogue puts the colour and save dialogs in the desktop's language.
 # Colour emoji: without the font, flags, skin tones and other emoji show as empty boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-color-emoji")

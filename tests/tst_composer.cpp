@@ -192,6 +192,7 @@ private slots:
         QCOMPARE(control<QAction>("exitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QCOMPARE(control<QAction>("updateAction")->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(control<QAction>("aboutAction")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(control<QAction>("symbolFinderAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     }
 
     void styledTextReachesTheNicknameWhole()
@@ -412,6 +413,7 @@ private slots:
         QTest::newRow("Kullanım") << "usageAction" << "usageDialog";
         QTest::newRow("Hakkında") << "aboutAction" << "aboutBox";
         QTest::newRow("Süslü yazı") << "styledTextAction" << "styledTextDialog";
+        QTest::newRow("Simge bul") << "symbolFinderAction" << "symbolFinderDialog";
     }
     void helpMenuOpensItsWindows()
     {
@@ -424,6 +426,8 @@ private slots:
     {
         QCOMPARE(modalOpenedBy([] { QTest::keyClick(composer(), Qt::Key_F5); }), QStringLiteral("updateDialog"));
         QCOMPARE(modalOpenedBy([] { QTest::keyClick(composer(), Qt::Key_F1); }), QStringLiteral("aboutBox"));
+        QCOMPARE(modalOpenedBy([] { QTest::keyClick(composer(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier); }),
+                 QStringLiteral("symbolFinderDialog"));
         QCOMPARE(modalOpenedBy([] {
                      QTest::keyClick(composer(), Qt::Key_A, Qt::AltModifier);
                      QTRY_VERIFY(QApplication::activePopupWidget());
@@ -437,7 +441,7 @@ private slots:
         QTest::addColumn<QString>("opener"); // a menu item, or the copy button and its notice
         for (const char *action : {"readyNicknamesAction", "personalTextAction", "sayingsAction", "symbolGroupsAction",
                                    "updateAction", "addonDownloadAction", "usageAction", "aboutAction",
-                                   "styledTextAction"})
+                                   "styledTextAction", "symbolFinderAction"})
             QTest::newRow(action) << action;
         QTest::newRow("copy notice") << "copyButton";
     }

@@ -19,6 +19,7 @@
 #include "sources/readynicknamesdialog.h"
 #include "sources/sayingsdialog.h"
 #include "sources/styledtextdialog.h"
+#include "sources/symbolfinderdialog.h"
 #include "sources/symbolgroupdialog.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ const NamedWindow kWindows[] = {
     { "usageDialog", []() -> Form * { return usageDialog(); } },
     { "updateDialog", []() -> Form * { return updateDialog(); } },
     { "styledTextDialog", []() -> Form * { return styledTextDialog(); } },
+    { "symbolFinderDialog", []() -> Form * { return symbolFinderDialog(); } },
 };
 
 Form *windowNamed(const QByteArray &name)

@@ -440,7 +440,7 @@ private slots:
         for (const char *name :
             { "readyNicknamesDialog", "personalTextDialog", "symbolGroupDialog", "aboutBox",
                 "sayingsDialog", "addonDownloadDialog", "usageDialog", "updateDialog",
-                "styledTextDialog" })
+                "styledTextDialog", "symbolFinderDialog" })
             QTest::newRow(name) << name << false;
     }
     void windowTextsFit()

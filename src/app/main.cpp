@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     }
     ComposerWindow *composer = windows->composer();
     // Declared after the windows, so it is gone before them and saves while they still exist.
-    Session session(composer);
+    Session session(composer, QString(), windows->symbolMemory());
     QObject::connect(&session, &Session::cannotSave, composer,
                      [] { showNotice(cannotSaveNotice()); }, Qt::QueuedConnection);
     composer->show();

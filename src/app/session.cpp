@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "composer/composerwindow.h"
+#include "sources/symbolmemory.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -18,6 +20,9 @@ const QString kNicknameKey = QStringLiteral("nickname");
 const QString kRecentKey = QStringLiteral("recent");
 const QString kCopyFormKey = QStringLiteral("copyForm");
 constexpr int kRecentLimit = 10;
+const QString kRecentSymbolsKey = QStringLiteral("symbolRecent");
+const QString kFavouriteSymbolsKey = QStringLiteral("symbolFavourites");
+const QString kSymbolKey = QStringLiteral("symbol");
 
 QSettings *openSettings(const QString &fileName, QObject *parent)
 {
@@ -36,8 +41,38 @@ bool isText(const QVariant &value)
 bool isKnownKey(const QString &key)
 {
     static const QRegularExpression known(
-        QStringLiteral("^(nickname|copyForm|recent/size|recent/[0-9]+/nickname)$"));
+        QStringLiteral("^(nickname|copyForm|recent/size|recent/[0-9]+/nickname"
+                       "|(symbolRecent|symbolFavourites)/(size|[0-9]+/symbol))$"));
     return known.match(key).hasMatch();
+}
+
+// The first `limit` texts of an array; nothing when one of them is not text.
+std::optional<QStringList> readTexts(
+    QSettings *settings, const QString &array, const QString &key, int limit)
+{
+    QStringList texts;
+    const int count = settings->beginReadArray(array);
+    bool damaged = false;
+    for (int i = 0; i < qMin(count, limit) && !damaged; ++i) {
+        settings->setArrayIndex(i);
+        const QVariant entry = settings->value(key);
+        damaged = !isText(entry);
+        texts.append(entry.toString());
+    }
+    settings->endArray();
+    return damaged ? std::nullopt : std::optional(texts);
+}
+
+void writeTexts(
+    QSettings *settings, const QString &array, const QString &key, const QStringList &texts)
+{
+    settings->remove(array);
+    settings->beginWriteArray(array, int(texts.size()));
+    for (int i = 0; i < texts.size(); ++i) {
+        settings->setArrayIndex(i);
+        settings->setValue(key, texts[i]);
+    }
+    settings->endArray();
 }
 
 } // namespace
@@ -48,8 +83,8 @@ QString cannotSaveNotice()
                           "saklanmayacak.");
 }
 
-Session::Session(ComposerWindow *composer, const QString &settingsFile)
-    : m_composer(composer), m_settings(openSettings(settingsFile, this))
+Session::Session(ComposerWindow *composer, const QString &settingsFile, SymbolMemory *symbols)
+    : m_composer(composer), m_symbols(symbols), m_settings(openSettings(settingsFile, this))
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -58,6 +93,8 @@ Session::Session(ComposerWindow *composer, const QString &settingsFile)
     connect(composer, &ComposerWindow::nicknameChanged, this, &Session::scheduleSave);
     connect(composer, &ComposerWindow::recentCopiesChanged, this, &Session::scheduleSave);
     connect(composer, &ComposerWindow::lastCopyFormChanged, this, &Session::scheduleSave);
+    if (symbols)
+        connect(symbols, &SymbolMemory::changed, this, &Session::scheduleSave);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Session::save);
     // Told once the window is up and drawn, not in the middle of start-up.
     QTimer::singleShot(kSaveDelayMs, this, &Session::reportIfUnwritable);
@@ -81,16 +118,19 @@ void Session::restore()
         damaged |= saved.isValid() && !isText(saved);
         if (isText(saved))
             nickname = saved.toString();
-        const int count = m_settings->beginReadArray(kRecentKey);
-        for (int i = 0; i < qMin(count, kRecentLimit); ++i) {
-            m_settings->setArrayIndex(i);
-            const QVariant entry = m_settings->value(kNicknameKey);
-            if (!isText(entry) || recent.contains(entry.toString()))
-                damaged = true;
-            else if (!entry.toString().isEmpty()) // left by earlier versions; nothing to offer
-                recent.append(entry.toString());
-        }
-        m_settings->endArray();
+        const std::optional<QStringList> copies
+            = readTexts(m_settings, kRecentKey, kNicknameKey, kRecentLimit);
+        recent = copies.value_or(QStringList());
+        recent.removeAll(QString()); // left by earlier versions; nothing to offer
+        damaged |= !copies || recent.removeDuplicates() > 0;
+        // The symbol finder drops on its own what cannot be a symbol.
+        const std::optional<QStringList> recentSymbols
+            = readTexts(m_settings, kRecentSymbolsKey, kSymbolKey, SymbolMemory::kRecentLimit);
+        const std::optional<QStringList> favouriteSymbols = readTexts(
+            m_settings, kFavouriteSymbolsKey, kSymbolKey, SymbolMemory::kFavouriteLimit);
+        damaged |= !recentSymbols || !favouriteSymbols;
+        m_recentSymbols = recentSymbols.value_or(QStringList());
+        m_favouriteSymbols = favouriteSymbols.value_or(QStringList());
     }
     if (damaged) {
         // Whatever the file held stays readable beside it, and the settings start anew: a
@@ -101,7 +141,11 @@ void Session::restore()
         m_settings = openSettings(file, this);
         nickname.clear();
         recent.clear();
+        m_recentSymbols.clear();
+        m_favouriteSymbols.clear();
     }
+    if (m_symbols)
+        m_symbols->restore(m_recentSymbols, m_favouriteSymbols);
     m_composer->restoreNickname(nickname);
     m_composer->setRecentCopies(recent);
     // A form this version does not know is only forgotten: the rest of the work stays.
@@ -135,14 +179,11 @@ bool Session::save()
     m_saveTimer.stop();
     m_settings->setValue(kNicknameKey, m_composer->nickname());
     m_settings->setValue(kCopyFormKey, outputFormKey(m_composer->lastCopyForm()));
-    m_settings->remove(kRecentKey);
-    const QStringList recent = m_composer->recentCopies();
-    m_settings->beginWriteArray(kRecentKey, int(recent.size()));
-    for (int i = 0; i < recent.size(); ++i) {
-        m_settings->setArrayIndex(i);
-        m_settings->setValue(kNicknameKey, recent[i]);
-    }
-    m_settings->endArray();
+    writeTexts(m_settings, kRecentKey, kNicknameKey, m_composer->recentCopies());
+    writeTexts(m_settings, kRecentSymbolsKey, kSymbolKey,
+        m_symbols ? m_symbols->recent() : m_recentSymbols);
+    writeTexts(m_settings, kFavouriteSymbolsKey, kSymbolKey,
+        m_symbols ? m_symbols->favourites() : m_favouriteSymbols);
     m_settings->sync();
     const bool saved = m_settings->status() == QSettings::NoError;
     if (!saved && !m_reported) {

@@ -2,21 +2,26 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 class ComposerWindow;
 class QSettings;
+class SymbolMemory;
 
-// Keeps the user's work across runs: the nickname and the recent copies live in the user's
-// settings, written atomically shortly after every change and at the end, and are put back
-// when the program starts. A settings file that cannot be read, is damaged or holds values of
-// the wrong kind never stops the program: it starts empty and keeps a copy of the old file.
+// Keeps the user's work across runs: the nickname, the recent copies and what the symbol
+// finder remembers (recent symbols, favourites) live in the user's settings, written atomically
+// shortly after every change and at the end, and are put back when the program starts. A settings
+// file that cannot be read, is damaged or holds values of the wrong kind never stops the program:
+// it starts empty and keeps a copy of the old file.
 class Session : public QObject
 {
     Q_OBJECT
 public:
-    // `settingsFile` empty: the platform's standard place for this user.
-    explicit Session(ComposerWindow *composer, const QString &settingsFile = QString());
+    // `settingsFile` empty: the platform's standard place for this user. Without `symbols`,
+    // the saved symbols are kept as they are.
+    explicit Session(ComposerWindow *composer, const QString &settingsFile = QString(),
+        SymbolMemory *symbols = nullptr);
     ~Session() override;
 
     // Writes what is pending now; false when the settings cannot be written.
@@ -35,6 +40,9 @@ private:
     void reportIfUnwritable();
 
     ComposerWindow *m_composer;
+    SymbolMemory *m_symbols;
+    QStringList m_recentSymbols; // as saved, while nobody has a SymbolMemory for them
+    QStringList m_favouriteSymbols;
     QSettings *m_settings;
     QTimer m_saveTimer;
     bool m_reported = false;

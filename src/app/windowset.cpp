@@ -11,6 +11,7 @@
 #include "sources/readynicknamesdialog.h"
 #include "sources/sayingsdialog.h"
 #include "sources/styledtextdialog.h"
+#include "sources/symbolfinderdialog.h"
 #include "sources/symbolgroupdialog.h"
 
 #include <QEvent>
@@ -112,7 +113,8 @@ WindowSet::WindowSet()
       m_sayings(std::make_unique<SayingsDialog>()),
       m_addonDownload(std::make_unique<AddonDownloadDialog>()),
       m_usage(std::make_unique<UsageDialog>()), m_update(std::make_unique<UpdateDialog>()),
-      m_styledText(std::make_unique<StyledTextDialog>())
+      m_styledText(std::make_unique<StyledTextDialog>()),
+      m_symbolFinder(std::make_unique<SymbolFinderDialog>())
 {
     wire();
     finishAfterFirstFrame();
@@ -165,6 +167,16 @@ StyledTextDialog *WindowSet::styledTextDialog() const
     return withContents(m_styledText);
 }
 
+SymbolFinderDialog *WindowSet::symbolFinderDialog() const
+{
+    return withContents(m_symbolFinder);
+}
+
+SymbolMemory *WindowSet::symbolMemory() const
+{
+    return m_symbolFinder->memory();
+}
+
 void WindowSet::finishAfterFirstFrame()
 {
     QList<std::function<void()>> steps;
@@ -173,7 +185,7 @@ void WindowSet::finishAfterFirstFrame()
     const QPointer<Form> dialogs[]
         = { m_readyNicknames.get(), m_personalText.get(), m_sayings.get(), m_symbolGroups.get(),
               m_update.get(), m_addonDownload.get(), m_usage.get(), m_about.get(),
-              m_styledText.get() };
+              m_styledText.get(), m_symbolFinder.get() };
     for (const QPointer<Form> &dialog : dialogs) {
         steps.append([dialog] {
             if (dialog)
@@ -196,6 +208,7 @@ void WindowSet::wire()
         { Tool::Usage, m_usage.get() },
         { Tool::About, m_about.get() },
         { Tool::StyledText, m_styledText.get() },
+        { Tool::SymbolFinder, m_symbolFinder.get() },
     };
     for (const auto &[tool, window] : tools) {
         QObject::connect(m_composer.get(), &ComposerWindow::toolRequested, window,
@@ -211,4 +224,5 @@ void WindowSet::wire()
     QObject::connect(m_personalText.get(), &PersonalTextDialog::textChosen, composer, append);
     QObject::connect(m_symbolGroups.get(), &SymbolGroupDialog::textChosen, composer, append);
     QObject::connect(m_styledText.get(), &StyledTextDialog::textChosen, composer, append);
+    QObject::connect(m_symbolFinder.get(), &SymbolFinderDialog::textChosen, composer, append);
 }

@@ -10,7 +10,9 @@ class PersonalTextDialog;
 class ReadyNicknamesDialog;
 class SayingsDialog;
 class StyledTextDialog;
+class SymbolFinderDialog;
 class SymbolGroupDialog;
+class SymbolMemory;
 class UpdateDialog;
 class UsageDialog;
 
@@ -43,6 +45,9 @@ public:
     UsageDialog *usageDialog() const;
     UpdateDialog *updateDialog() const;
     StyledTextDialog *styledTextDialog() const;
+    SymbolFinderDialog *symbolFinderDialog() const;
+    // What the symbol finder remembers, for the session; its controls are not needed for it.
+    SymbolMemory *symbolMemory() const;
 
 private:
     void wire();
@@ -59,4 +64,5 @@ private:
     std::unique_ptr<UsageDialog> m_usage;
     std::unique_ptr<UpdateDialog> m_update;
     std::unique_ptr<StyledTextDialog> m_styledText;
+    std::unique_ptr<SymbolFinderDialog> m_symbolFinder;
 };

@@ -77,6 +77,8 @@ const MenuRow kMenus[] = {
                 &ComposerWindow::openSymbolGroups },
             { "toolsSeparator", nullptr, {}, nullptr },
             { "styledTextAction", u"Süslü yazı", {}, &ComposerWindow::openStyledText },
+            { "symbolFinderAction", u"Simge bul", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                &ComposerWindow::openSymbolFinder },
         } },
     { "helpMenu", u"Yardım",
         {
@@ -283,6 +285,11 @@ void ComposerWindow::openAbout()
 void ComposerWindow::openStyledText()
 {
     emit toolRequested(Tool::StyledText);
+}
+
+void ComposerWindow::openSymbolFinder()
+{
+    emit toolRequested(Tool::SymbolFinder);
 }
 
 void ComposerWindow::copyToClipboard()

@@ -36,6 +36,7 @@ public:
         Usage,
         About,
         StyledText,
+        SymbolFinder,
     };
     Q_ENUM(Tool)
 
@@ -75,6 +76,7 @@ public:
     void openUsage();
     void openAbout();
     void openStyledText();
+    void openSymbolFinder();
     void copyToClipboard();
     void askAndClear();
     void exitProgram();

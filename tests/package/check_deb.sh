@@ -42,7 +42,7 @@ if grep ' ./usr/local/' <<<"$contents"; then fail "the package installs into /us
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 for needed in libqt6widgets6 libqt6network6 fonts-wine fonts-symbola fonts-sawarabi-gothic \
-              fonts-dejavu-extra; do
+              fonts-dejavu-extra fonts-noto-color-emoji; do
     grep -q "\\b$needed\\b" <<<"$depends" || fail "Depends does not name $needed"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -9,6 +9,7 @@
 #include "sources/readynicknamesdialog.h"
 #include "sources/sayingsdialog.h"
 #include "sources/styledtextdialog.h"
+#include "sources/symbolfinderdialog.h"
 #include "sources/symbolgroupdialog.h"
 
 namespace {
@@ -81,11 +82,16 @@ StyledTextDialog *styledTextDialog()
     return g_current ? g_current->styledTextDialog() : nullptr;
 }
 
+SymbolFinderDialog *symbolFinderDialog()
+{
+    return g_current ? g_current->symbolFinderDialog() : nullptr;
+}
+
 QList<Form *> allWindows()
 {
     return { composer(), readyNicknamesDialog(), personalTextDialog(), symbolGroupDialog(),
         aboutBox(), sayingsDialog(), addonDownloadDialog(), usageDialog(), updateDialog(),
-        styledTextDialog() };
+        styledTextDialog(), symbolFinderDialog() };
 }
 
 Form *windowNamed(const QString &objectName)

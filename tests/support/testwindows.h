@@ -27,6 +27,7 @@ AddonDownloadDialog *addonDownloadDialog();
 UsageDialog *usageDialog();
 UpdateDialog *updateDialog();
 StyledTextDialog *styledTextDialog();
+SymbolFinderDialog *symbolFinderDialog();
 
 // Every window of the set, the composer first, each with its controls made.
 QList<Form *> allWindows();

@@ -1,0 +1,35 @@
+// The symbol finder's search over the whole compiled table: any query is answered, in time, with
+// entries that exist, each once, best first.
+#include "fuzzinput.h"
+
+#include "text/symbolcatalogue.h"
+
+#include <QSet>
+
+#include <ctime>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString query = fuzz::textFrom(data, size);
+    const SymbolCatalogue &catalogue = SymbolCatalogue::instance();
+    // Processor time, not the clock's: on a busy machine the clock counts other programs too.
+    const std::clock_t start = std::clock();
+    const QList<SymbolSearch::Match> matches = catalogue.searcher().find(query);
+    const double milliseconds = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    // A keystroke's search: a pasted page of text must not hold the dialog up either.
+    FUZZ_CHECK(milliseconds <= fuzz::linearBudgetMs(query.size()),
+        "the search takes time linear in the query");
+    QSet<int> seen;
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+        const SymbolSearch::Match &match = matches[i];
+        FUZZ_CHECK(match.index >= 0 && match.index < catalogue.size(), "results are entries");
+        FUZZ_CHECK(match.rank.index == match.index, "a result's rank is its own");
+        FUZZ_CHECK(!seen.contains(match.index), "no entry comes twice");
+        seen.insert(match.index);
+        FUZZ_CHECK(i == 0 || matches[i - 1].rank < match.rank, "results come best first");
+    }
+    // Without a single word there is nothing to look for.
+    FUZZ_CHECK(!foldForSearch(query).isEmpty() || matches.isEmpty(),
+        "a query without words finds nothing");
+    return 0;
+}

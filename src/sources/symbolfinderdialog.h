@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/form.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QModelIndex;
+class QPushButton;
+class SymbolGridModel;
+class SymbolMemory;
+
+// "Simge bul": finds any emoji or symbol by its Turkish name (or its English one), or by
+// browsing a set, and hands the chosen one on. Remembers the last ones inserted and the
+// user's favourites; offers the palette's emoticons to the keyboard too, giving their codes.
+class SymbolFinderDialog : public Form
+{
+    Q_OBJECT
+public:
+    explicit SymbolFinderDialog(QWidget *parent = nullptr);
+
+    // Exists from the start, so that the session can restore and save it before the dialog
+    // has controls.
+    SymbolMemory *memory() const { return m_memory; }
+
+signals:
+    // The chosen symbol, or an emoticon's code; the dialog closes right after.
+    void textChosen(const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void makeContents();
+    void makeSetList();
+    void showSet(int row);
+    void fillGrid(int row);
+    void search(const QString &query);
+    void showCurrentCaption();
+    void insertCurrent();
+    void toggleFavourite();
+    void showCellMenu(const QPoint &pos);
+    int currentId() const;
+
+    SymbolMemory *m_memory = nullptr;
+    QLineEdit *m_searchEdit = nullptr;
+    QListWidget *m_setList = nullptr;
+    QListView *m_grid = nullptr;
+    SymbolGridModel *m_model = nullptr;
+    QLabel *m_captionLabel = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QAction *m_favouriteAction = nullptr;
+    int m_shownSet = 0; // the row of the set shown while nothing is searched
+};

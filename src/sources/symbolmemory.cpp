@@ -1,0 +1,44 @@
+#include "sources/symbolmemory.h"
+
+namespace {
+
+QStringList cleaned(const QStringList &texts, int limit)
+{
+    QStringList kept;
+    for (const QString &text : texts) {
+        if (kept.size() == limit)
+            break;
+        if (!text.isEmpty() && text.size() <= SymbolMemory::kLongestText && !kept.contains(text))
+            kept.append(text);
+    }
+    return kept;
+}
+
+} // namespace
+
+void SymbolMemory::restore(const QStringList &recent, const QStringList &favourites)
+{
+    m_recent = cleaned(recent, kRecentLimit);
+    m_favourites = cleaned(favourites, kFavouriteLimit);
+}
+
+void SymbolMemory::noteInserted(const QString &text)
+{
+    if (!m_recent.isEmpty() && m_recent.first() == text)
+        return;
+    m_recent.removeAll(text);
+    m_recent.prepend(text);
+    if (m_recent.size() > kRecentLimit)
+        m_recent.resize(kRecentLimit);
+    emit changed();
+}
+
+void SymbolMemory::toggleFavourite(const QString &text)
+{
+    if (m_favourites.removeAll(text) == 0) {
+        if (m_favourites.size() >= kFavouriteLimit)
+            return;
+        m_favourites.append(text);
+    }
+    emit changed();
+}
