@@ -110,7 +110,7 @@ private slots:
                     "aboutBox window Quorvel Hakkında...", "sayingsDialog dialog Güzel Sözler",
                     "addonDownloadDialog dialog Nickler anlamsız görünüyor",
                     "usageDialog dialog Kullanım", "updateDialog dialog Güncelle",
-                    "styledTextDialog dialog Süslü yazı" }));
+                    "styledTextDialog dialog Süslü yazı", "symbolFinderDialog dialog Simge bul" }));
     }
 
     // Everything that takes the keyboard or a click has a name a listener understands, in

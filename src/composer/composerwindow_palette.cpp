@@ -17,7 +17,7 @@ constexpr int kBoxSize = 19;
 QStringList paletteEmoticonCodes()
 {
     QStringList codes;
-    for (const Emoticon &emoticon : kEmoticons)
+    for (const Emoticon &emoticon : emoticons())
         codes.append(QString::fromLatin1(emoticon.code));
     return codes;
 }

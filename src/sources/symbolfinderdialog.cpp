@@ -5,6 +5,7 @@
 #include "text/emoticons.h"
 #include "text/symbolcatalogue.h"
 
+#include <QToolButton>
 #include <QAbstractListModel>
 #include <QAction>
 #include <QApplication>
@@ -210,6 +211,9 @@ void SymbolFinderDialog::makeContents()
     searchLabel->setGeometry(kSearchLabelRect);
     m_searchEdit = newEdit(this, "searchEdit", kSearchEditRect);
     m_searchEdit->setClearButtonEnabled(true);
+    // The clear button is reachable by mouse and by a screen reader: it needs a name.
+    for (QWidget *button : m_searchEdit->findChildren<QToolButton *>())
+        button->setAccessibleName(QStringLiteral("Aramayı temizle"));
     m_searchEdit->installEventFilter(this);
     searchLabel->setBuddy(m_searchEdit);
 
