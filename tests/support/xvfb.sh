@@ -6,9 +6,9 @@ start_xvfb() {
     local numberfile
     numberfile=$(mktemp)
     # A desktop's server outlives the programs on it. Left to itself, Xvfb starts afresh when its
-    # last client leaves, and that would hide from the next start whatever one run left behind
-    # (a key still held down, a selection), but only where no other client (a session bus
-    # started on demand, a window manager) happens to keep the server going.
+    # last client leaves, which lets go of whatever a run left behind (a key held down) before
+    # the next start, but only where no other client (a session bus started on demand, a
+    # window manager) keeps the server going: a fault would then show in one setting alone.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill $xvfb_pid 2>/dev/null' EXIT
