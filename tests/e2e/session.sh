@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The nickname outlives the program: pasted into the real program under X, it is there again
-# after a hard kill two seconds later and after an ordinary exit, and a copy reaches both the
-# clipboard and the selection that a middle click pastes.
+# after a hard kill two seconds after the program took it and after an ordinary exit, and a copy
+# reaches both the clipboard and the selection that a middle click pastes.
 set -u
 program=$1
 source "$(dirname "$0")/../support/xvfb.sh"
@@ -56,7 +56,9 @@ copied_nickname() { # writes the clipboard and the selection after "Panoya Kopya
     xclip -selection primary -o >"$scratch/primary" 2>/dev/null
 }
 
-# A mebibyte of mixed text, killed hard two seconds after the paste.
+# A mebibyte of mixed text, killed hard two seconds after the program has taken the paste. That
+# can take seconds on a busy machine; keys are handled in order, so the about box that F1 opens
+# after Ctrl+V shows that it has.
 python3 - "$scratch/big" <<'PY'
 import sys
 piece = "Çağrı İĞÜŞÖç [b]ı[/b] 🇹🇷 👨‍👩‍👧 👍🏽 é ‰‹ \"q\" ; = # @x \\ % "
@@ -65,6 +67,8 @@ open(sys.argv[1], "w", encoding="utf-8").write(text)
 PY
 start
 paste_nickname "$scratch/big"
+press_keys F1
+program_window '^Quorvel Hakk' 60 >/dev/null
 sleep 2
 kill -9 $app
 wait $app 2>/dev/null
