@@ -13,6 +13,7 @@ trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$scratch"' EXIT
 passed=0
 failed=0
 app=
+printf 'before the copy' >"$scratch/other"
 
 check() { # name, condition result
     if [ "$2" -eq 0 ]; then echo "PASS: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
@@ -32,14 +33,25 @@ quit() { # Ctrl+Q, which ends the program as the user asked
 
 # Client-area spots under the menu bar: the nickname field and "Panoya Kopyala".
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+# Puts a file's text in a selection and waits until it is there: xclip takes the selection from
+# the process it leaves behind, which on a busy machine can do so after the next click, and then
+# wins over what the program took at that click.
+select_text() { # selection, file
+    xclip -selection "$1" -i "$2"
+    for _ in $(seq 100); do
+        xclip -selection "$1" -o 2>/dev/null | cmp -s - "$2" && return
+        sleep 0.1
+    done
+}
 paste_nickname() { # file
-    xclip -selection clipboard -i "$1"
+    select_text clipboard "$1"
     click_at 100 438
     press_keys ctrl+a ctrl+v
 }
 copied_nickname() { # writes the clipboard and the selection after "Panoya Kopyala"
-    echo -n | xclip -selection clipboard -i
-    echo -n | xclip -selection primary -i
+    # Other text in both first, so that what is read afterwards was written by the copy.
+    select_text clipboard "$scratch/other"
+    select_text primary "$scratch/other"
     click_at 312 460
     # The success notice: the keyboard goes to it, Enter closes it.
     notice=$(program_window '^Quorvel v1\.2$' 10)
