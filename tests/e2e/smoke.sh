@@ -9,9 +9,7 @@ export XDG_CONFIG_HOME
 XDG_CONFIG_HOME=$(mktemp -d)
 start_xvfb
 
-env -u QT_QPA_PLATFORM "$program" &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel 1\.2$' | head -n 1)
+start_program "$program" '^Quorvel 1\.2$'
 if [ -z "$window" ]; then
     echo "FAIL: no window titled 'Quorvel 1.2' appeared"
     kill $app 2>/dev/null
@@ -28,20 +26,12 @@ xdotool mousemove --window "$window" 100 438 click 1
 xdotool type --delay 20 '[b]Ali[/b] (L)'
 sleep 0.3
 xdotool mousemove --window "$window" 100 505 click 1
-xdotool key --clearmodifiers ctrl+a ctrl+c
+press_keys ctrl+a ctrl+c
 sleep 0.3
 seen=$(xclip -selection clipboard -o 2>/dev/null)
 echo "preview shows: $seen"
-xdotool key --window "$window" --clearmodifiers ctrl+q
-for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-if kill -0 $app 2>/dev/null; then
-    echo "FAIL: Ctrl+Q did not end the program"
-    kill $app
-    exit 1
-fi
-wait $app
-code=$?
-echo "exit code $code"
-[ "$code" -eq 0 ] && [ "$title" = "Quorvel 1.2" ] && [ "$seen" = "Ali (L)" ] && echo "1 passed, 0 failed" && exit 0
+quit_program || exit 1
+echo "exit code $exit_code"
+[ "$exit_code" -eq 0 ] && [ "$title" = "Quorvel 1.2" ] && [ "$seen" = "Ali (L)" ] && echo "1 passed, 0 failed" && exit 0
 echo "0 passed, 1 failed"
 exit 1
