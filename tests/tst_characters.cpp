@@ -90,6 +90,27 @@ private slots:
         QCOMPARE(bounds.count(), 5);
     }
 
+    // In a long text the boundaries found around a position alone are those of the whole:
+    // rows of flags and runs of a script longer than the stretch looked at included.
+    void aroundAPositionAsInTheWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString decorated = QStringLiteral(u"ஜ۩۞۩ஜ Çağrı 👍🏽 a ก 🇹🇷🇹 x\u0301 \u091f\U0001F1F7\n\u0301b ");
+        QTest::newRow("decorated") << decorated.repeated(40);
+        QTest::newRow("long row of flags") << QStringLiteral(u"a") + QStringLiteral(u"🇹🇷").repeated(300) + QStringLiteral(u"🇹 b");
+        QTest::newRow("long Tamil run") << QStringLiteral(u"\u0B95\u0BCD\u0BB7").repeated(400) + QStringLiteral(u"👍");
+    }
+    void aroundAPositionAsInTheWhole()
+    {
+        QFETCH(QString, text);
+        const CharacterBoundaries bounds(text);
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            QCOMPARE(isCharacterBoundary(text, at), bounds.isBoundary(at));
+            QCOMPARE(nextCharacterBoundary(text, at), bounds.next(at));
+            QCOMPARE(previousCharacterBoundary(text, at), bounds.previous(at));
+        }
+    }
+
     // Reversal keeps the characters whole and gives the text back when done twice, also where
     // moving a piece would change how it groups.
     void reverseTwice_data()

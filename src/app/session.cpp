@@ -1,42 +1,19 @@
 #include "app/session.h"
 
+#include "app/savedwork.h"
 #include "composer/composerwindow.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
-
-#include <algorithm>
 
 namespace {
 
-const QString kNicknameKey = QStringLiteral("nickname");
-const QString kRecentKey = QStringLiteral("recent");
-constexpr int kRecentLimit = 10;
-
-QSettings *openSettings(const QString &fileName, QObject *parent)
+std::unique_ptr<QSettings> openSettings(const QString &fileName)
 {
     if (!fileName.isEmpty())
-        return new QSettings(fileName, QSettings::IniFormat, parent);
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvel"),
-        QStringLiteral("Quorvel"), parent);
-}
-
-bool isText(const QVariant &value)
-{
-    return value.typeId() == QMetaType::QString;
-}
-
-// What this program writes; anything else means the file is not (only) ours, or damaged.
-bool isKnownKey(const QString &key)
-{
-    static const QRegularExpression known(
-        QStringLiteral("^(nickname|recent/size|recent/[0-9]+/nickname)$"));
-    return known.match(key).hasMatch();
+        return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+        QStringLiteral("Quorvel"), QStringLiteral("Quorvel"));
 }
 
 } // namespace
@@ -48,7 +25,7 @@ QString cannotSaveNotice()
 }
 
 Session::Session(ComposerWindow *composer, const QString &settingsFile)
-    : m_composer(composer), m_settings(openSettings(settingsFile, this))
+    : m_composer(composer), m_settings(openSettings(settingsFile))
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -69,52 +46,17 @@ Session::~Session()
 
 void Session::restore()
 {
-    bool damaged = m_settings->status() != QSettings::NoError;
-    const QStringList keys = m_settings->allKeys();
-    damaged |= !std::all_of(keys.begin(), keys.end(), isKnownKey);
-    QString nickname;
-    QStringList recent;
-    if (!damaged) {
-        const QVariant saved = m_settings->value(kNicknameKey);
-        damaged |= saved.isValid() && !isText(saved);
-        if (isText(saved))
-            nickname = saved.toString();
-        const int count = m_settings->beginReadArray(kRecentKey);
-        for (int i = 0; i < qMin(count, kRecentLimit); ++i) {
-            m_settings->setArrayIndex(i);
-            const QVariant entry = m_settings->value(kNicknameKey);
-            if (isText(entry) && !recent.contains(entry.toString()))
-                recent.append(entry.toString());
-            else
-                damaged = true;
-        }
-        m_settings->endArray();
-    }
-    if (damaged) {
+    const SavedWork work = readSavedWork(*m_settings);
+    if (work.damaged) {
         // Whatever the file held stays readable beside it, and the settings start anew: a
         // settings object remembers the first error it met for as long as it lives.
         const QString file = m_settings->fileName();
-        keepDamagedCopy();
-        delete m_settings;
-        m_settings = openSettings(file, this);
-        nickname.clear();
-        recent.clear();
+        keepDamagedCopy(file);
+        m_settings = openSettings(file);
     }
-    m_composer->restoreNickname(nickname);
-    m_composer->setRecentCopies(recent);
+    m_composer->restoreNickname(work.nickname);
+    m_composer->setRecentCopies(work.recent);
     m_saveTimer.stop(); // restoring is no change of the user's
-}
-
-void Session::keepDamagedCopy()
-{
-    const QString file = m_settings->fileName();
-    if (!QFileInfo::exists(file))
-        return;
-    QString copy = file + QStringLiteral(".damaged");
-    if (QFileInfo::exists(copy))
-        copy += QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-hhmmss-zzz"));
-    if (!QFile::rename(file, copy))
-        QFile::copy(file, copy);
 }
 
 void Session::scheduleSave()
@@ -127,17 +69,15 @@ void Session::scheduleSave()
 bool Session::save()
 {
     m_saveTimer.stop();
-    m_settings->setValue(kNicknameKey, m_composer->nickname());
-    m_settings->remove(kRecentKey);
-    const QStringList recent = m_composer->recentCopies();
-    m_settings->beginWriteArray(kRecentKey, int(recent.size()));
-    for (int i = 0; i < recent.size(); ++i) {
-        m_settings->setArrayIndex(i);
-        m_settings->setValue(kNicknameKey, recent[i]);
-    }
-    m_settings->endArray();
+    // An error met earlier sticks to the settings object; a fresh one reports on this save
+    // alone.
+    if (m_settings->status() != QSettings::NoError)
+        m_settings = openSettings(m_settings->fileName());
+    writeSavedWork(*m_settings, { m_composer->nickname(), m_composer->recentCopies() });
     m_settings->sync();
-    const bool saved = m_settings->status() == QSettings::NoError;
+    // A file someone damaged since it was read is written over all the same; only a file
+    // that cannot be written loses the work.
+    const bool saved = m_settings->status() != QSettings::AccessError;
     if (!saved && !m_reported) {
         m_reported = true;
         emit cannotSave();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class ComposerWindow;
 class QSettings;
 
@@ -30,12 +32,11 @@ signals:
 
 private:
     void restore();
-    void keepDamagedCopy();
     void scheduleSave();
     void reportIfUnwritable();
 
     ComposerWindow *m_composer;
-    QSettings *m_settings;
+    std::unique_ptr<QSettings> m_settings;
     QTimer m_saveTimer;
     bool m_reported = false;
 };

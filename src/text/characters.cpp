@@ -243,6 +243,75 @@ qsizetype CharacterBoundaries::count() const
     return count;
 }
 
+namespace {
+
+// How far around a position the long-text functions look, in UTF-16 units: enough for any
+// character people write, and for the row of flags or the syllable it stands in.
+constexpr qsizetype kAround = 64;
+constexpr qsizetype kFarthest = 4096;
+
+// Where the rules start afresh: no character, flag row or script run goes on past a space or
+// a line break.
+bool startsAfresh(QChar c)
+{
+    return c == u' ' || c == u'\n' || c == u'\r' || c == u'\t';
+}
+
+// The stretch of `text` around `position` that segments as the whole text does there.
+struct Stretch
+{
+    qsizetype start;
+    qsizetype end;
+};
+
+Stretch stretchAround(QStringView text, qsizetype position)
+{
+    qsizetype start = std::max<qsizetype>(0, position - kAround);
+    const qsizetype farthestBack = std::max<qsizetype>(0, position - kFarthest);
+    while (start > farthestBack && !startsAfresh(text[start]))
+        --start;
+    if (start > 0 && text[start].isLowSurrogate())
+        --start;
+    qsizetype end = std::min(text.size(), position + kAround);
+    const qsizetype farthestOn = std::min(text.size(), position + kFarthest);
+    while (end < farthestOn && !startsAfresh(text[end]))
+        ++end;
+    if (end < text.size() && text[end].isLowSurrogate())
+        ++end;
+    return { start, end };
+}
+
+} // namespace
+
+bool isCharacterBoundary(QStringView text, qsizetype position)
+{
+    if (position <= 0 || position >= text.size())
+        return position == 0 || position == text.size();
+    const Stretch around = stretchAround(text, position);
+    return CharacterBoundaries(text.sliced(around.start, around.end - around.start))
+        .isBoundary(position - around.start);
+}
+
+qsizetype nextCharacterBoundary(QStringView text, qsizetype position)
+{
+    if (position >= text.size())
+        return -1;
+    position = std::max<qsizetype>(position, 0);
+    const Stretch around = stretchAround(text, position);
+    const CharacterBoundaries bounds(text.sliced(around.start, around.end - around.start));
+    return around.start + bounds.next(position - around.start);
+}
+
+qsizetype previousCharacterBoundary(QStringView text, qsizetype position)
+{
+    if (position <= 0)
+        return -1;
+    position = std::min(position, text.size());
+    const Stretch around = stretchAround(text, position);
+    const CharacterBoundaries bounds(text.sliced(around.start, around.end - around.start));
+    return around.start + bounds.previous(position - around.start);
+}
+
 qsizetype countCharacters(QStringView text)
 {
     return CharacterBoundaries(text).count();

@@ -41,6 +41,15 @@ private:
     std::vector<bool> m_boundary; // one entry per position, the end included
 };
 
+// For long texts, where segmenting the whole text at every step would cost too much: the
+// same answers, found in the stretch around `position` only. The stretch starts where the
+// character rules start afresh (after a space or a line break), looking back a few thousand
+// units at most.
+bool isCharacterBoundary(QStringView text, qsizetype position);
+// The first boundary after `position`, or -1 at the end; the last before it, or -1 at 0.
+qsizetype nextCharacterBoundary(QStringView text, qsizetype position);
+qsizetype previousCharacterBoundary(QStringView text, qsizetype position);
+
 // The number of characters a person sees in `text`.
 qsizetype countCharacters(QStringView text);
 
