@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -70,13 +70,16 @@ void characterBoundaries(benchmark::State &state)
 BENCHMARK(qtGraphemeFinder)->Unit(benchmark::kMillisecond);
 BENCHMARK(characterBoundaries)->Unit(benchmark::kMillisecond);
 
-// The best of several runs of each, taken in turns so that a busy machine weighs on both.
-double bestMilliseconds(qsizetype (*walk)(const QString &))
+// The processor time of one walk, in milliseconds: on a machine busy with other work this
+// varies far less than the time on the clock.
+double cpuMilliseconds(qsizetype (*walk)(const QString &))
 {
-    const auto start = std::chrono::steady_clock::now();
+    timespec start {};
+    timespec end {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     benchmark::DoNotOptimize(walk(megabyte()));
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -87,12 +90,14 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     double qt = 1e9;
     double ours = 1e9;
+    // The best of several runs of each, taken in turns so that a busy machine weighs on both.
     for (int run = 0; run < 9; ++run) {
-        qt = std::min(qt, bestMilliseconds(walkQtFinder));
-        ours = std::min(ours, bestMilliseconds(walkCharacterBoundaries));
+        qt = std::min(qt, cpuMilliseconds(walkQtFinder));
+        ours = std::min(ours, cpuMilliseconds(walkCharacterBoundaries));
     }
-    std::printf("1 MiB decorated: Qt's finder %.1f ms, CharacterBoundaries %.1f ms, ratio %.2f "
-                "(held to 1.50)\n",
-        qt, ours, ours / qt);
+    std::printf("1 MiB decorated: Qt's finder %.1f ms (%lld characters), CharacterBoundaries "
+                "%.1f ms (%lld characters), ratio %.2f (held to 1.50)\n",
+        qt, static_cast<long long>(walkQtFinder(megabyte())), ours,
+        static_cast<long long>(walkCharacterBoundaries(megabyte())), ours / qt);
     return 0;
 }

@@ -62,6 +62,7 @@ private slots:
         QTest::newRow("Sinhala archaic number") << QStringLiteral(u"x\U000111E1y") << QStringLiteral(u"x|\U000111E1|y");
         // A mark with no letter before it stays with what follows.
         QTest::newRow("leading mark") << QStringLiteral(u"\u0336à") << QStringLiteral(u"\u0336à");
+        QTest::newRow("leading mark, then more") << QStringLiteral(u"\u0336à a") << QStringLiteral(u"\u0336à| |a");
         QTest::newRow("mark after a line break") << QStringLiteral(u"a\n\u0301b") << QStringLiteral(u"a|\n|\u0301b");
         QTest::newRow("mark alone") << QStringLiteral(u"\u0301") << QStringLiteral(u"\u0301");
         QTest::newRow("lone surrogates") << units({ u'a', 0xD83D, u'b', 0xDC00 }) << units({ u'a', u'|', 0xD83D, u'|', u'b', u'|', 0xDC00 });

@@ -28,7 +28,7 @@ public:
     // 0 and textSize() are boundaries; so is every position between two characters.
     bool isBoundary(qsizetype position) const
     {
-        return position >= 0 && position <= textSize() && m_boundary[size_t(position)];
+        return position >= 0 && position <= textSize() && m_boundary[size_t(position)] != 0;
     }
     // The first boundary after `position`, or -1 when `position` is the end or past it.
     qsizetype next(qsizetype position) const;
@@ -38,7 +38,9 @@ public:
     qsizetype count() const;
 
 private:
-    std::vector<bool> m_boundary; // one entry per position, the end included
+    // One entry per position, the end included: 1 at a boundary. Bytes rather than bits, as
+    // walking them is most of the work on long texts.
+    std::vector<unsigned char> m_boundary;
 };
 
 // For long texts, where segmenting the whole text at every step would cost too much: the
