@@ -123,6 +123,10 @@ private slots:
         QTest::newRow("odd row of indicators") << QStringLiteral(u"🇹🇷🇹") << QStringLiteral(u"🇹🇷🇹");
         QTest::newRow("odd row between letters") << QStringLiteral(u"a🇹🇷🇩🇪🇹b") << QStringLiteral(u"b🇩🇪🇹🇷🇹a");
         QTest::newRow("Tamil supplement letter") << QStringLiteral(u"\U00011FCF(") << QStringLiteral(u"(\U00011FCF");
+        QTest::newRow("leading mark before more") << QStringLiteral(u"\u0336à b") << QStringLiteral(u"\u0336àb ");
+        QTest::newRow("joiner after a control") << QStringLiteral(u"x\u0001\u200D👩\u200D👧\u200D\U0001F7D1y")
+                                                << QStringLiteral(u"y\U0001F7D1\u0001\u200D👩\u200D👧\u200Dx");
+        QTest::newRow("mark after a line break") << QStringLiteral(u"a\n\u0301b c") << QStringLiteral(u"c \n\u0301ba");
     }
     void reverseTwice()
     {

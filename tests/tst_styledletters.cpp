@@ -316,7 +316,7 @@ private slots:
             << QStringLiteral("\u1100\u1161\u11A8\u0336");
         QTest::newRow("turned mark before any letter stays first")
             << LetterStyle::UpsideDown << QStringLiteral("\u0336à a")
-            << QStringLiteral("\u0250 \u0336à");
+            << QStringLiteral("\u0336à\u0250 ");
         QTest::newRow("turned lone regional indicator stays last in its row")
             << LetterStyle::UpsideDown << QStringLiteral("🇹🇷🇹 a") << QStringLiteral("\u0250 🇹🇷🇹");
         QTest::newRow("underline never inside an emoji after Tamil")

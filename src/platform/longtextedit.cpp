@@ -211,11 +211,12 @@ void LongTextEdit::layOutStretch(const QString &text, int from, int to) const
 {
     from = qBound(0, from, int(text.size()));
     to = qBound(from, to, int(text.size()));
-    // A surrogate pair is never cut in two.
-    if (from > 0 && text.at(from).isLowSurrogate())
-        --from;
-    if (to > from && to < text.size() && text.at(to).isLowSurrogate())
-        ++to;
+    // A character is never cut in two: half a flag or an emoji would be drawn as something
+    // else.
+    if (!isCharacterBoundary(text, from))
+        from = int(previousCharacterBoundary(text, from));
+    if (!isCharacterBoundary(text, to))
+        to = int(nextCharacterBoundary(text, to));
 
     Stretch &stretch = *m_stretch;
     QTextLayout &layout = stretch.layout;

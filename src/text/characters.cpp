@@ -372,12 +372,30 @@ QString reversedCharacters(QStringView text, const std::function<QString(QString
         while (end < characters.size() && onlyIndicators(characters[end]))
             ++end;
         if (end - i > 1 && characters[end - 1].size() == 2)
-            std::rotate(characters.begin() + i, characters.begin() + end - 1, characters.begin() + end);
+            std::rotate(
+                characters.begin() + i, characters.begin() + end - 1, characters.begin() + end);
         i = std::max(i, end);
     }
+    // A character that begins with a mark (or a joiner) stands where the rules start afresh:
+    // at the start, or after a line break or a control. Anywhere else the mark would join
+    // what came before it, so it stays first, or moves together with the break before it.
+    const auto beginsWithMark = [](QStringView c) {
+        return extendsWhatFollows(codePointAt(c, 0).value);
+    };
     QString result;
     result.reserve(text.size());
-    for (qsizetype i = characters.size() - 1; i >= 0; --i)
-        result += turn(characters[i]);
+    qsizetype first = 0;
+    if (!characters.isEmpty() && beginsWithMark(characters.constFirst())) {
+        result += turn(characters.constFirst());
+        first = 1;
+    }
+    for (qsizetype end = characters.size(); end > first;) {
+        qsizetype start = end - 1;
+        if (start > first && beginsWithMark(characters[start]))
+            --start;
+        for (qsizetype i = start; i < end; ++i)
+            result += turn(characters[i]);
+        end = start;
+    }
     return result;
 }

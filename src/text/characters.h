@@ -60,7 +60,7 @@ QList<QStringView> splitCharacters(QStringView text);
 
 // `text` read backwards by characters, each passed through `turn`. What would change its
 // grouping if moved stays in place: a lone regional indicator after a row of flags stays
-// last in its row (so the flags do not pair differently), and a mark with no letter before
-// it already travels with its character. Reversing twice with a `turn` that is its own
-// inverse gives the text back.
+// last in its row (so the flags do not pair differently), and a character that begins with a
+// mark stays first in the text, or right after the line break or control before it. Reversing
+// twice with a `turn` that is its own inverse gives the text back.
 QString reversedCharacters(QStringView text, const std::function<QString(QStringView)> &turn);
