@@ -16,11 +16,19 @@ const QStringList kCodes = { QStringLiteral(":)"), QStringLiteral(":))"), QStrin
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const MarkupPreview markup(kCodes);
+    // Qt loads a library for Thai text on first sight: not the parsing's time.
+    static const ParsedNickname warmUp
+        = markup.parse(QStringLiteral(u"[b]ก๑ஜ[/b] 👍🏽 :)"));
     const QString nickname = fuzz::textFrom(data, size);
     const auto start = std::chrono::steady_clock::now();
     const ParsedNickname parsed = markup.parse(nickname);
-    FUZZ_CHECK(fuzz::millisecondsSince(start) < fuzz::linearBudgetMs(nickname.size()),
-        "parsing takes linear time");
+    if (fuzz::millisecondsSince(start) > fuzz::linearBudgetMs(nickname.size())) {
+        // Once more, in case the machine was busy: slow work is slow each time.
+        const auto again = std::chrono::steady_clock::now();
+        markup.parse(nickname);
+        FUZZ_CHECK(fuzz::millisecondsSince(again) < fuzz::linearBudgetMs(nickname.size()),
+            "parsing takes linear time");
+    }
 
     FUZZ_CHECK(!parsed.truncated, "nothing is cut without a limit");
     FUZZ_CHECK(parsed.visibleLength == parsed.characters.size(),

@@ -3,6 +3,7 @@
 // styledletters.h lists.
 #include "fuzzinput.h"
 
+#include "text/characters.h"
 #include "text/styledletters.h"
 
 namespace {
@@ -54,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ownPlain != text || hasDecorationMark(text))
         return 0;
     if (style == LetterStyle::UpsideDown && plain == styled)
+        return 0;
+    // Reversed, an emoji that ended with a joiner may meet another and join it: such text
+    // cannot come back.
+    if (countCharacters(styled) != countCharacters(text))
         return 0;
     FUZZ_CHECK(composed(plain) == composed(text), "the way back gives the text again");
     return 0;

@@ -110,17 +110,6 @@ void setQtBoundaries(QStringView text, Bounds &bounds)
         bounds[size_t(at)] = 1;
 }
 
-// Only where the rules start a character afresh (the start, after a line break or a control,
-// next to a lone surrogate) can a mark begin one; elsewhere it joins what stands before it.
-bool mayBeginWithMark(QStringView text, qsizetype at)
-{
-    if (at == 0)
-        return true;
-    const char16_t before = text[at - 1].unicode();
-    return before < 0x20 || (before >= 0x7F && before <= 0x9F) || before == 0x2028
-        || before == 0x2029 || QChar::isSurrogate(before);
-}
-
 struct Run
 {
     qsizetype start;
@@ -136,7 +125,7 @@ struct Untailored
 {
     QStringView plain; // valid until the next call
     QList<Run> runs;
-    QList<qsizetype> leadingMarks; // where a mark may begin a character
+    QList<qsizetype> leadingMarks; // where a mark, joiner or skin tone stands
 };
 
 Untailored untailored(QStringView text)
@@ -154,7 +143,9 @@ Untailored untailored(QStringView text)
     for (qsizetype at = 0; at < text.size();) {
         const CodePoint c = codePointAt(text, at);
         const Tailoring tailoring = tailoringOf(c.value);
-        if (mayBeginWithMark(text, at) && extendsWhatFollows(c.value))
+        // Every mark, joiner and skin tone: those that begin a character are found among them
+        // once Qt's boundaries are known. None lies below U+0300.
+        if (c.value >= 0x0300 && extendsWhatFollows(c.value))
             result.leadingMarks.append(at);
         if (runStart >= 0) {
             if (c.value == 0x200C || c.value == 0x200D || QChar::script(c.value) == runScript)
@@ -379,9 +370,8 @@ QString reversedCharacters(QStringView text, const std::function<QString(QString
     // A character that begins with a mark (or a joiner) stands where the rules start afresh:
     // at the start, or after a line break or a control. Anywhere else the mark would join
     // what came before it, so it stays first, or moves together with the break before it.
-    const auto beginsWithMark = [](QStringView c) {
-        return extendsWhatFollows(codePointAt(c, 0).value);
-    };
+    const auto beginsWithMark
+        = [](QStringView c) { return extendsWhatFollows(codePointAt(c, 0).value); };
     QString result;
     result.reserve(text.size());
     qsizetype first = 0;
@@ -391,7 +381,7 @@ QString reversedCharacters(QStringView text, const std::function<QString(QString
     }
     for (qsizetype end = characters.size(); end > first;) {
         qsizetype start = end - 1;
-        if (start > first && beginsWithMark(characters[start]))
+        while (start > first && beginsWithMark(characters[start]))
             --start;
         for (qsizetype i = start; i < end; ++i)
             result += turn(characters[i]);

@@ -60,7 +60,8 @@ QString styledText(LetterStyle style, const QString &text);
 // So plainText(styledText(style, text)) gives `text` back, canonically equal (a letter and its
 // marks may come back composed or not, as Unicode holds them the same), except where `text`
 // holds underline or strike-through marks of its own, styled or turned forms (read as such),
-// or, for the upside-down style, nothing only turned writing has.
+// or, for the upside-down style, nothing only turned writing has, or an emoji ending in a
+// joiner that, read backwards, meets another emoji and joins it.
 QString plainText(const QString &text);
 
 // Font families that draw every character the styles write, in the order to fall back on
