@@ -98,12 +98,22 @@ void andQtBoundaries(QStringView text, Bounds &bounds, qsizetype offset)
     }
 }
 
+// A buffer kept from one call to the next, so that a long text is not allocated anew each
+// time; given up when a much shorter text comes.
+template<typename Buffer>
+void prepareScratch(Buffer &buffer, qsizetype size)
+{
+    if (qsizetype(buffer.capacity()) > 2 * size + 4096)
+        Buffer().swap(buffer);
+    buffer.resize(size);
+}
+
 // Qt's finder over the whole text, into `bounds` that hold no boundary yet.
 void setQtBoundaries(QStringView text, Bounds &bounds)
 {
-    // The finder's own buffer, kept from one call to the next.
+    // The finder's own buffer: one attribute byte per unit, with room to spare.
     static thread_local std::vector<unsigned char> attributes;
-    attributes.resize(size_t(text.size() + 1) * 2);
+    prepareScratch(attributes, (text.size() + 1) * 2);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size(),
         attributes.data(), qsizetype(attributes.size()));
     for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary())
@@ -116,11 +126,11 @@ struct Run
     qsizetype end;
 };
 
-// The text with every letter and mark of a tailored script made Latin (a letter, or a
-// combining acute), unit for unit, so that Qt's finder applies Unicode's plain rules to it;
-// null when there is none. And the places where a mark may begin a character, and the runs of
-// one tailored script (joiners included) whose
-// syllables Qt's tailoring may join where the plain rules separate them.
+// What one pass over the text finds: the text with every letter and mark of a tailored script
+// made Latin (a letter, or a combining acute), unit for unit, so that Qt's finder applies
+// Unicode's plain rules to it (null when there is none); the runs of one tailored script
+// (joiners included), whose syllables Qt's tailoring may join where the plain rules separate
+// them; and the marks that may begin a character.
 struct Untailored
 {
     QStringView plain; // valid until the next call
@@ -160,9 +170,8 @@ Untailored untailored(QStringView text)
         }
         if (tailoring != Tailoring::None) {
             if (!out) {
-                // Kept from one call to the next, so a long text is not allocated anew each time.
                 static thread_local QString scratch;
-                scratch.resize(text.size());
+                prepareScratch(scratch, text.size());
                 std::copy(text.begin(), text.end(), scratch.begin());
                 result.plain = QStringView(scratch);
                 out = scratch.data();

@@ -610,7 +610,8 @@ QString unturnedCluster(const QString &cluster)
 // Whether turning some plain text could have written this cluster.
 bool canBeTurnedWriting(const QString &cluster)
 {
-    if (cluster.isEmpty())
+    // Turning leaves emoji as they are, a styled letter joined into one included.
+    if (cluster.isEmpty() || isEmojiCluster(cluster))
         return true;
     const char32_t base = firstCodePoint(cluster);
     if (isStyledCharacter(base))
