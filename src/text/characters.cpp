@@ -100,8 +100,7 @@ void andQtBoundaries(QStringView text, Bounds &bounds, qsizetype offset)
 
 // A buffer kept from one call to the next, so that a long text is not allocated anew each
 // time; given up when a much shorter text comes.
-template<typename Buffer>
-void prepareScratch(Buffer &buffer, qsizetype size)
+template<typename Buffer> void prepareScratch(Buffer &buffer, qsizetype size)
 {
     if (qsizetype(buffer.capacity()) > 2 * size + 4096)
         Buffer().swap(buffer);
