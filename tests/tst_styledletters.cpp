@@ -116,16 +116,17 @@ struct WayBack
 
 // clang-format off
 static constexpr WayBack kWaysBack[] = {
-    {LetterStyle::Bold,       u"Ali ๑"},
-    {LetterStyle::Bold,       u"a ก"},
-    {LetterStyle::Italic,     u"ट🇷🇹 x"},
-    {LetterStyle::Underlined, u"ஜ 👍"},
-    {LetterStyle::UpsideDown, u"ஜ 👍 a"},
-    {LetterStyle::SmallCaps,  u"i̇stanbul"},
-    {LetterStyle::UpsideDown, u"ạ"},
-    {LetterStyle::UpsideDown, u"ï̮"},
-    {LetterStyle::UpsideDown, u"c̒ o̤ g̮ a̬"},
-    {LetterStyle::UpsideDown, u"🇹🇷🇹 a"},
+    {LetterStyle::Bold,       u"Ali \u0E51"},
+    {LetterStyle::Bold,       u"a \u0E01"},
+    {LetterStyle::Italic,     u"\u091F\U0001F1F7\U0001F1F9 x"},
+    {LetterStyle::Underlined, u"\u0B9C \U0001F44D"},
+    {LetterStyle::UpsideDown, u"\u0B9C \U0001F44D a"},
+    {LetterStyle::SmallCaps,  u"i\u0307stanbul"},
+    {LetterStyle::UpsideDown, u"a\u0323"},
+    {LetterStyle::UpsideDown, u"\u00EF\u032E"},
+    {LetterStyle::UpsideDown, u"c\u0312 o\u0324 g\u032E a\u032C"},
+    {LetterStyle::UpsideDown, u"c\u0312\u032C a"},
+    {LetterStyle::UpsideDown, u"\U0001F1F9\U0001F1F7\U0001F1F9 a"},
 };
 // clang-format on
 

@@ -616,8 +616,14 @@ bool canBeTurnedWriting(const QString &cluster)
     const char32_t base = firstCodePoint(cluster);
     if (isStyledCharacter(base))
         return false;
-    return tables().readOnlyTurned.contains(base)
-        || turnedCluster(unturnedCluster(cluster)) == cluster;
+    if (tables().readOnlyTurned.contains(base))
+        return true;
+    const QString again = turnedCluster(unturnedCluster(cluster));
+    // Marks read back may come in Unicode's order rather than as typed.
+    return again == cluster
+        || (cluster.size() > 1
+            && again.normalized(QString::NormalizationForm_D)
+                == cluster.normalized(QString::NormalizationForm_D));
 }
 
 // Whether only turned writing has this cluster: a turned letter, or a letter whose Turkish
