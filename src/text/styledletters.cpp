@@ -609,7 +609,8 @@ QString unturnedCluster(const QString &cluster)
     // A Turkish letter comes back as the one character people type; other marks stay in the
     // order they were read, as composing could reorder them for good.
     const QString composed = plain.normalized(QString::NormalizationForm_C);
-    return composed.size() == 1 && kTurkishMarkedLetters.contains(composed.at(0)) ? composed : plain;
+    return composed.size() == 1 && kTurkishMarkedLetters.contains(composed.at(0)) ? composed
+                                                                                  : plain;
 }
 
 // Whether turning some plain text could have written this cluster.
