@@ -62,6 +62,7 @@ private slots:
         QTest::newRow("Sinhala archaic number") << QStringLiteral(u"x\U000111E1y") << QStringLiteral(u"x|\U000111E1|y");
         // A mark with no letter before it stays with what follows.
         QTest::newRow("leading mark") << QStringLiteral(u"\u0336à") << QStringLiteral(u"\u0336à");
+        QTest::newRow("leading mark, then more") << QStringLiteral(u"\u0336à a") << QStringLiteral(u"\u0336à| |a");
         QTest::newRow("mark after a line break") << QStringLiteral(u"a\n\u0301b") << QStringLiteral(u"a|\n|\u0301b");
         QTest::newRow("mark alone") << QStringLiteral(u"\u0301") << QStringLiteral(u"\u0301");
         QTest::newRow("lone surrogates") << units({ u'a', 0xD83D, u'b', 0xDC00 }) << units({ u'a', u'|', 0xD83D, u'|', u'b', u'|', 0xDC00 });
@@ -90,6 +91,27 @@ private slots:
         QCOMPARE(bounds.count(), 5);
     }
 
+    // In a long text the boundaries found around a position alone are those of the whole:
+    // rows of flags and runs of a script longer than the stretch looked at included.
+    void aroundAPositionAsInTheWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString decorated = QStringLiteral(u"ஜ۩۞۩ஜ Çağrı 👍🏽 a ก 🇹🇷🇹 x\u0301 \u091f\U0001F1F7\n\u0301b ");
+        QTest::newRow("decorated") << decorated.repeated(40);
+        QTest::newRow("long row of flags") << QStringLiteral(u"a") + QStringLiteral(u"🇹🇷").repeated(300) + QStringLiteral(u"🇹 b");
+        QTest::newRow("long Tamil run") << QStringLiteral(u"\u0B95\u0BCD\u0BB7").repeated(400) + QStringLiteral(u"👍");
+    }
+    void aroundAPositionAsInTheWhole()
+    {
+        QFETCH(QString, text);
+        const CharacterBoundaries bounds(text);
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            QCOMPARE(isCharacterBoundary(text, at), bounds.isBoundary(at));
+            QCOMPARE(nextCharacterBoundary(text, at), bounds.next(at));
+            QCOMPARE(previousCharacterBoundary(text, at), bounds.previous(at));
+        }
+    }
+
     // Reversal keeps the characters whole and gives the text back when done twice, also where
     // moving a piece would change how it groups.
     void reverseTwice_data()
@@ -101,6 +123,10 @@ private slots:
         QTest::newRow("odd row of indicators") << QStringLiteral(u"🇹🇷🇹") << QStringLiteral(u"🇹🇷🇹");
         QTest::newRow("odd row between letters") << QStringLiteral(u"a🇹🇷🇩🇪🇹b") << QStringLiteral(u"b🇩🇪🇹🇷🇹a");
         QTest::newRow("Tamil supplement letter") << QStringLiteral(u"\U00011FCF(") << QStringLiteral(u"(\U00011FCF");
+        QTest::newRow("leading mark before more") << QStringLiteral(u"\u0336à b") << QStringLiteral(u"\u0336àb ");
+        QTest::newRow("joiner after a control") << QStringLiteral(u"x\u0001\u200D👩\u200D👧\u200D\U0001F7D1y")
+                                                << QStringLiteral(u"y\U0001F7D1\u0001\u200D👩\u200D👧\u200Dx");
+        QTest::newRow("mark after a line break") << QStringLiteral(u"a\n\u0301b c") << QStringLiteral(u"c \n\u0301ba");
     }
     void reverseTwice()
     {

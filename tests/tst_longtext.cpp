@@ -4,6 +4,7 @@
 #include "composer/composerwindow.h"
 #include "platform/application.h"
 #include "platform/longtextedit.h"
+#include "text/characters.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -475,6 +476,57 @@ private slots:
     }
 
     // The composer's nickname field is such an edit, and keeps the selection as before.
+    // Qt's own caret steps fall inside emoji after Thai, Tamil or Devanagari letters, and
+    // inside flags; the field's never do, short or long.
+    void keysKeepCharactersWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("steps"); // how many characters to walk from each end
+        const QString decorated = QStringLiteral(
+            "a ก 👍🏽 ஜ 👍 ๑۩ 🇹🇷🇹 x\u0301 \u091f\U0001F1F7 ");
+        QTest::newRow("short") << decorated << int(countCharacters(decorated));
+        QTest::newRow("long") << repeated(decorated, kLong) << 60;
+    }
+    void keysKeepCharactersWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, steps);
+        const CharacterBoundaries bounds(text);
+        LongTextEdit *edit = m_edit.get();
+        edit->setText(text);
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(edit, Qt::Key_Left);
+            QVERIFY2(bounds.isBoundary(edit->cursorPosition()), "Left");
+        }
+        QTest::keyClick(edit, Qt::Key_Home);
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+            QVERIFY2(bounds.isBoundary(edit->selectionEnd()), "Shift+Right");
+        }
+        // Backspace and Delete take one whole character each.
+        const auto lengths = [](const QString &text) {
+            QList<qsizetype> sizes;
+            for (QStringView character : splitCharacters(text))
+                sizes.append(character.size());
+            return sizes;
+        };
+        QList<qsizetype> sizes = lengths(text);
+        for (int i = 0; i < steps; ++i) {
+            edit->setCursorPosition(int(edit->text().size()));
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            text.chop(sizes.takeLast());
+            QCOMPARE(edit->text().size(), text.size());
+        }
+        QCOMPARE(edit->text(), text);
+        sizes = lengths(text);
+        edit->setCursorPosition(0);
+        for (int i = 0; i < steps && !sizes.isEmpty(); ++i) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+            text.remove(0, sizes.takeFirst());
+        }
+        QCOMPARE(edit->text(), text);
+    }
+
     void nickFieldIsLongTextEdit()
     {
         auto *field = qobject_cast<LongTextEdit *>(nickField());

@@ -229,6 +229,11 @@ private slots:
         QTest::newRow("list for a recent copy")
                 << QByteArray("[General]\nnickname=ok\n[recent]\n1\\nickname=a, b\nsize=1\n");
         QTest::newRow("someone else's key") << QByteArray("[General]\nnickname=ok\nother=keep me\n");
+        // Faults QSettings notices only while parsing, after the first key is asked for.
+        QTest::newRow("line without a value") << QByteArray("nickname=Ali\njunk\n");
+        QTest::newRow("stray byte") << QByteArray("\x80");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[General]\nnickname=Ali\n");
+        QTest::newRow("broken section") << QByteArray("j[%General]\nnickname=1\n");
     }
     void badSettingsStartEmptyAndAreKept()
     {
@@ -267,6 +272,21 @@ private slots:
         QVERIFY(session.save());
         QSettings saved(file, QSettings::IniFormat);
         QCOMPARE(saved.value(QStringLiteral("recent/size")).toInt(), 1);
+    }
+
+    void saveOverAFileDamagedMeanwhileSucceeds()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("meanwhile.ini"));
+        QFile::remove(file);
+        Session session(composer(), file);
+        writeFile(file, "nickname=Ali\njunk\n");
+        nickField()->setText(QStringLiteral("kept"));
+        QVERIFY(session.save());
+        nickField()->setText(QStringLiteral("kept again"));
+        QVERIFY(session.save());
+        nickField()->clear();
+        Session again(composer(), file);
+        QCOMPARE(nickField()->text(), QStringLiteral("kept again"));
     }
 
     void unwritableSettingsAreReportedOnce()

@@ -105,6 +105,42 @@ const QStringList kEmojiSequences = {
     QStringLiteral("🏴󠁧󠁢󠁳󠁣󠁴󠁿"),
 };
 
+// Texts whose way back failed once: characters split after Thai, Tamil or Devanagari letters,
+// a dot the user typed on i, marks that are themselves turned forms of Turkish marks, a
+// lone regional indicator after a flag.
+struct WayBack
+{
+    LetterStyle style;
+    const char16_t *text;
+};
+
+// clang-format off
+static constexpr WayBack kWaysBack[] = {
+    {LetterStyle::Bold,       u"Ali \u0E51"},
+    {LetterStyle::Bold,       u"a \u0E01"},
+    {LetterStyle::Italic,     u"\u091F\U0001F1F7\U0001F1F9 x"},
+    {LetterStyle::Underlined, u"\u0B9C \U0001F44D"},
+    {LetterStyle::UpsideDown, u"\u0B9C \U0001F44D a"},
+    {LetterStyle::SmallCaps,  u"i\u0307stanbul"},
+    {LetterStyle::UpsideDown, u"a\u0323"},
+    {LetterStyle::UpsideDown, u"\u00EF\u032E"},
+    {LetterStyle::UpsideDown, u"c\u0312 o\u0324 g\u032E a\u032C"},
+    {LetterStyle::UpsideDown, u"c\u0312\u032C a"},
+    {LetterStyle::UpsideDown, u"\U0001F1F9\U0001F1F7\U0001F1F9 a"},
+};
+// clang-format on
+
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 QString hexCodePoint(uint c)
 {
     return QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
@@ -166,6 +202,28 @@ private slots:
         QCOMPARE(plainText(styled), text);
     }
 
+    void wayBackAfterCharactersOfEveryKind_data()
+    {
+        QTest::addColumn<LetterStyle>("style");
+        QTest::addColumn<QString>("text");
+        for (const WayBack &row : kWaysBack) {
+            const QString text = QString::fromUtf16(row.text);
+            QTest::addRow("%s, %s", qPrintable(letterStyleName(row.style)), qPrintable(text))
+                << row.style << text;
+        }
+    }
+    void wayBackAfterCharactersOfEveryKind()
+    {
+        QFETCH(LetterStyle, style);
+        QFETCH(QString, text);
+        const QString styled = ::styledText(style, text);
+        QVERIFY(!hasLoneSurrogate(styled));
+        const QString plain = plainText(styled);
+        QVERIFY(!hasLoneSurrogate(plain));
+        QCOMPARE(plain.normalized(QString::NormalizationForm_C),
+            text.normalized(QString::NormalizationForm_C));
+    }
+
     void plainTextReadsOtherTools_data()
     {
         QTest::addColumn<QString>("styled");
@@ -214,6 +272,9 @@ private slots:
         QTest::newRow("inverted marks of Spanish") << QStringLiteral("¡Hola! ¿Qué tal?");
         // Turned round, "bu" is "nq": nothing tells that from ordinary letters.
         QTest::newRow("turned text that reads as plain") << QStringLiteral("nq uns zoz SOS 69");
+        QTest::newRow("lone surrogates") << QStringView(u"a\xD800"
+                                                        u"b \xDC00 \U0001F44D\xDBFF")
+                                                .toString();
     }
     void plainTextKeepsOrdinaryText()
     {
@@ -254,6 +315,14 @@ private slots:
         QTest::newRow("struck line after a Hangul syllable made of jamo")
             << LetterStyle::Struck << QStringLiteral("\u1100\u1161\u11A8")
             << QStringLiteral("\u1100\u1161\u11A8\u0336");
+        QTest::newRow("turned mark before any letter stays first")
+            << LetterStyle::UpsideDown << QStringLiteral("\u0336à a")
+            << QStringLiteral("\u0336à\u0250 ");
+        QTest::newRow("turned lone regional indicator stays last in its row")
+            << LetterStyle::UpsideDown << QStringLiteral("🇹🇷🇹 a") << QStringLiteral("\u0250 🇹🇷🇹");
+        QTest::newRow("underline never inside an emoji after Tamil")
+            << LetterStyle::Underlined << QStringLiteral("\u0B9C 👍")
+            << QStringLiteral("\u0B9C\u0332 \u0332👍");
         QTest::newRow("bold base keeps marks of other languages")
             << LetterStyle::Bold << QStringLiteral("ñ e\u0301")
             << QStringLiteral("\U0001D427\u0303 \U0001D41E\u0301");

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 class ComposerWindow;
 class QSettings;
 class SymbolMemory;
@@ -35,7 +37,6 @@ signals:
 
 private:
     void restore();
-    void keepDamagedCopy();
     void scheduleSave();
     void reportIfUnwritable();
 
@@ -43,7 +44,7 @@ private:
     SymbolMemory *m_symbols;
     QStringList m_recentSymbols; // as saved, while nobody has a SymbolMemory for them
     QStringList m_favouriteSymbols;
-    QSettings *m_settings;
+    std::unique_ptr<QSettings> m_settings;
     QTimer m_saveTimer;
     bool m_reported = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/longtextedit.h"
 
+#include "text/characters.h"
+
 #include <QApplication>
 #include <QBitArray>
 #include <QContextMenuEvent>
@@ -156,6 +158,8 @@ LongTextEdit::LongTextEdit(QWidget *parent) : QLineEdit(parent)
         restartBlinking();
     });
     connect(this, &QLineEdit::cursorPositionChanged, this, &LongTextEdit::restartBlinking);
+    connect(
+        this, &QLineEdit::cursorPositionChanged, this, &LongTextEdit::keepCaretBetweenCharacters);
     connect(this, &QLineEdit::selectionChanged, this, [this] {
         // As in QLineEdit: with text selected the caret shows where the style says so, even
         // without the keyboard.
@@ -228,11 +232,12 @@ void LongTextEdit::layOutStretch(const QString &text, int from, int to) const
 {
     from = qBound(0, from, int(text.size()));
     to = qBound(from, to, int(text.size()));
-    // A surrogate pair is never cut in two.
-    if (from > 0 && text.at(from).isLowSurrogate())
-        --from;
-    if (to > from && to < text.size() && text.at(to).isLowSurrogate())
-        ++to;
+    // A character is never cut in two: half a flag or an emoji would be drawn as something
+    // else.
+    if (!isCharacterBoundary(text, from))
+        from = int(previousCharacterBoundary(text, from));
+    if (!isCharacterBoundary(text, to))
+        to = int(nextCharacterBoundary(text, to));
 
     Stretch &stretch = *m_stretch;
     QTextLayout &layout = stretch.layout;
@@ -635,9 +640,48 @@ QVariant LongTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     return QLineEdit::inputMethodQuery(query);
 }
 
+// QLineEdit steps by the places its text layout offers a caret, which Qt's grapheme finder
+// puts inside emoji after Thai, Tamil or Devanagari letters; wherever a key, the mouse or an
+// edit leaves the caret inside a character, it goes on to the character's edge in the
+// direction it was moving.
+void LongTextEdit::keepCaretBetweenCharacters(int oldPosition, int newPosition)
+{
+    if (!inputMask().isEmpty())
+        return;
+    const QString text = this->text();
+    if (isCharacterBoundary(text, newPosition))
+        return;
+    const qsizetype edge = newPosition < oldPosition ? previousCharacterBoundary(text, newPosition)
+                                                     : nextCharacterBoundary(text, newPosition);
+    const int anchor = hasSelectedText() ? selectionAnchor(this) : int(edge);
+    selectFromTo(this, anchor, int(edge));
+}
+
+// Backspace and Delete take the whole character before or after the caret: QLineEdit would
+// take a mark or half a flag, or, after Thai or Tamil letters, half an emoji.
+bool LongTextEdit::deleteWholeCharacter(QKeyEvent *event)
+{
+    if (isReadOnly() || hasSelectedText() || !inputMask().isEmpty())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool backwards = event->key() == Qt::Key_Backspace
+        && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier);
+    if (!backwards && !event->matches(QKeySequence::Delete))
+        return false;
+    const QString text = this->text();
+    const int caret = cursorPosition();
+    const qsizetype edge
+        = backwards ? previousCharacterBoundary(text, caret) : nextCharacterBoundary(text, caret);
+    if (edge < 0)
+        return true; // nothing to take, as in QLineEdit
+    setSelection(caret, int(edge) - caret);
+    del();
+    return true;
+}
+
 void LongTextEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (handleKeyInBulk(event)) {
+    if (handleKeyInBulk(event) || deleteWholeCharacter(event)) {
         event->accept();
         return;
     }

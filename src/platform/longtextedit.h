@@ -19,7 +19,9 @@ class QTextLayout;
 // text around the caret, blinks its own caret, and finds the character under the mouse in that
 // stretch; and a paste, drop or deletion of kBulkEditLength characters or more replaces the
 // text at once and is undone (Ctrl+Z, the context menu) as one step. Shorter texts and smaller
-// edits are QLineEdit's own, in looks and behaviour.
+// edits are QLineEdit's own, in looks and behaviour, but for one thing: the caret, a selection's
+// ends, Backspace and Delete never stop inside a character as text/characters.h finds them (Qt
+// would split an emoji after Thai or Tamil letters, or half a flag).
 //
 // setText() starts a new history, as in QLineEdit; replaceText() is a step the user can undo.
 // Typing is undone by QLineEdit's own steps back to the last whole step, then whole steps are
@@ -99,6 +101,10 @@ private:
     bool caretShown() const;
     void restartBlinking();
     void selectWordAt(int position);
+
+    // Whole characters
+    void keepCaretBetweenCharacters(int oldPosition, int newPosition);
+    bool deleteWholeCharacter(QKeyEvent *event);
 
     // Bulk edits
     bool handleKeyInBulk(QKeyEvent *event);

@@ -27,7 +27,9 @@ enum class Tailoring { None, Kept, Plain };
 // found, so it follows the plain rules everywhere.
 Tailoring tailoringOf(char32_t c)
 {
-    if (c < 0x0900)
+    // Outside the blocks of these scripts (and their extensions) without a table look-up:
+    // most of what nicknames hold is Latin, symbols or emoji.
+    if (c < 0x0900 || (c >= 0x1A00 && c < 0xA800) || (c >= 0xAB00 && c < 0x11000) || c >= 0x12000)
         return Tailoring::None;
     switch (QChar::script(c)) {
     case QChar::Script_Devanagari:
@@ -81,137 +83,165 @@ bool isRegionalIndicator(char32_t c)
     return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
-// Qt's finder over `text`, written into `bounds` from `offset` on, each position's answer
-// combined with what is there by `and`.
-void andQtBoundaries(QStringView text, std::vector<bool> &bounds, qsizetype offset)
+using Bounds = std::vector<unsigned char>;
+
+// Qt's finder over `text`, whose boundaries are those of `bounds` from `offset` on: where Qt
+// finds none, none is left.
+void andQtBoundaries(QStringView text, Bounds &bounds, qsizetype offset)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
     qsizetype last = 0;
     for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary()) {
         for (qsizetype between = last + 1; between < at; ++between)
-            bounds[size_t(offset + between)] = false;
+            bounds[size_t(offset + between)] = 0;
         last = at;
     }
 }
 
-// The text with every letter and mark of a tailored script made Latin (a letter, or a
-// combining acute), unit for unit, so Qt's finder applies Unicode's plain rules to it.
-QString withoutTailoredScripts(QStringView text)
+// A buffer kept from one call to the next, so that a long text is not allocated anew each
+// time; given up when a much shorter text comes.
+template<typename Buffer> void prepareScratch(Buffer &buffer, qsizetype size)
 {
-    QString plain(text.size(), Qt::Uninitialized);
-    QChar *out = plain.data();
+    if (qsizetype(buffer.capacity()) > 2 * size + 4096)
+        Buffer().swap(buffer);
+    buffer.resize(size);
+}
+
+// Qt's finder over the whole text, into `bounds` that hold no boundary yet.
+void setQtBoundaries(QStringView text, Bounds &bounds)
+{
+    // The finder's own buffer: one attribute byte per unit, with room to spare.
+    static thread_local std::vector<unsigned char> attributes;
+    prepareScratch(attributes, (text.size() + 1) * 2);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size(),
+        attributes.data(), qsizetype(attributes.size()));
+    for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary())
+        bounds[size_t(at)] = 1;
+}
+
+struct Run
+{
+    qsizetype start;
+    qsizetype end;
+};
+
+// What one pass over the text finds: the text with every letter and mark of a tailored script
+// made Latin (a letter, or a combining acute), unit for unit, so that Qt's finder applies
+// Unicode's plain rules to it (null when there is none); the runs of one tailored script
+// (joiners included), whose syllables Qt's tailoring may join where the plain rules separate
+// them; and the marks that may begin a character.
+struct Untailored
+{
+    QStringView plain; // valid until the next call
+    QList<Run> runs;
+    QList<qsizetype> leadingMarks; // where a mark, joiner or skin tone stands
+};
+
+Untailored untailored(QStringView text)
+{
+    Untailored result;
+    QChar *out = nullptr;
+    QChar::Script runScript = QChar::Script_Unknown;
+    qsizetype runStart = -1;
+    qsizetype runLength = 0; // in code points
+    const auto closeRun = [&](qsizetype end) {
+        if (runStart >= 0 && runLength > 1)
+            result.runs.append({ runStart, end });
+        runStart = -1;
+    };
     for (qsizetype at = 0; at < text.size();) {
         const CodePoint c = codePointAt(text, at);
-        if (tailoringOf(c.value) == Tailoring::None) {
-            for (qsizetype i = 0; i < c.length; ++i)
-                out[at + i] = text[at + i];
-        } else {
-            const bool mark = isMark(c.value);
-            out[at] = mark ? QChar(0x0301) : QChar(u'a');
+        const Tailoring tailoring = tailoringOf(c.value);
+        // Every mark, joiner and skin tone: those that begin a character are found among them
+        // once Qt's boundaries are known. None lies below U+0300.
+        if (c.value >= 0x0300 && extendsWhatFollows(c.value))
+            result.leadingMarks.append(at);
+        if (runStart >= 0) {
+            if (c.value == 0x200C || c.value == 0x200D || QChar::script(c.value) == runScript)
+                ++runLength;
+            else
+                closeRun(at);
+        }
+        if (runStart < 0 && tailoring == Tailoring::Kept) {
+            runScript = QChar::script(c.value);
+            runStart = at;
+            runLength = 1;
+        }
+        if (tailoring != Tailoring::None) {
+            if (!out) {
+                static thread_local QString scratch;
+                prepareScratch(scratch, text.size());
+                std::copy(text.begin(), text.end(), scratch.begin());
+                result.plain = QStringView(scratch);
+                out = scratch.data();
+            }
+            out[at] = isMark(c.value) ? QChar(0x0301) : QChar(u'a');
             if (c.length == 2)
                 out[at + 1] = QChar(0x0301); // keeps the pair one character
         }
         at += c.length;
     }
-    return plain;
+    closeRun(text.size());
+    return result;
 }
 
-bool hasTailoredScript(QStringView text)
+bool isRegionalIndicatorAt(QStringView text, qsizetype at)
 {
-    for (qsizetype at = 0; at < text.size();) {
-        const CodePoint c = codePointAt(text, at);
-        if (tailoringOf(c.value) != Tailoring::None)
-            return true;
-        at += c.length;
-    }
-    return false;
+    return text[at].unicode() == 0xD83C && at + 1 < text.size() && text[at + 1].unicode() >= 0xDDE6
+        && text[at + 1].unicode() <= 0xDDFF;
 }
 
-// Syllables of the tailored scripts: within each unbroken run of one such script (joiners
-// included), Qt's tailoring may join what the plain rules separate.
-void keepTailoredSyllables(QStringView text, std::vector<bool> &bounds)
-{
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const CodePoint first = codePointAt(text, at);
-        if (tailoringOf(first.value) != Tailoring::Kept) {
-            at += first.length;
-            continue;
-        }
-        const QChar::Script script = QChar::script(first.value);
-        qsizetype end = at + first.length;
-        qsizetype codePoints = 1;
-        while (end < text.size()) {
-            const CodePoint c = codePointAt(text, end);
-            if (QChar::script(c.value) != script && c.value != 0x200C && c.value != 0x200D)
-                break;
-            end += c.length;
-            ++codePoints;
-        }
-        if (codePoints > 1)
-            andQtBoundaries(text.mid(at, end - at), bounds, at);
-        at = end;
-    }
-}
-
-void pairRegionalIndicators(QStringView text, std::vector<bool> &bounds)
+// Flags pair from the first indicator of each unbroken row, and no surrogate pair is cut.
+void pairIndicatorsKeepPairs(QStringView text, Bounds &bounds)
 {
     qsizetype inRow = 0;
     for (qsizetype at = 0; at < text.size();) {
-        const CodePoint c = codePointAt(text, at);
-        if (!isRegionalIndicator(c.value)) {
-            inRow = 0;
-        } else {
+        if (isRegionalIndicatorAt(text, at)) {
             if (inRow > 0)
                 bounds[size_t(at)] = inRow % 2 == 0;
             ++inRow;
+        } else {
+            inRow = 0;
         }
-        at += c.length;
-    }
-}
-
-void keepSurrogatePairsWhole(QStringView text, std::vector<bool> &bounds)
-{
-    for (qsizetype at = 1; at < text.size(); ++at) {
-        if (text[at].isLowSurrogate() && text[at - 1].isHighSurrogate())
-            bounds[size_t(at)] = false;
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            bounds[size_t(at + 1)] = 0;
+            at += 2;
+        } else {
+            ++at;
+        }
     }
 }
 
 // A mark with no letter before it begins a character of its own; it joins the character
 // that follows, unless that is a line break or the end.
-void attachLeadingMarks(QStringView text, std::vector<bool> &bounds)
+void attachLeadingMarks(QStringView text, const QList<qsizetype> &marks, Bounds &bounds)
 {
     const qsizetype size = text.size();
-    for (qsizetype at = 0; at < size;) {
+    for (const qsizetype at : marks) {
+        if (!bounds[size_t(at)])
+            continue;
         qsizetype end = at + 1;
         while (end < size && !bounds[size_t(end)])
             ++end;
-        if (end < size && extendsWhatFollows(codePointAt(text, at).value)
-            && !isLineOrControl(codePointAt(text, end).value)) {
-            bounds[size_t(end)] = false;
-            continue; // the character now reaches further; look at its new end
-        }
-        at = end;
+        if (end < size && !isLineOrControl(codePointAt(text, end).value))
+            bounds[size_t(end)] = 0;
     }
 }
 
 } // namespace
 
-CharacterBoundaries::CharacterBoundaries(QStringView text) : m_boundary(size_t(text.size()) + 1, true)
+CharacterBoundaries::CharacterBoundaries(QStringView text) : m_boundary(size_t(text.size()) + 1, 0)
 {
+    m_boundary.front() = 1;
+    m_boundary.back() = 1;
     if (text.isEmpty())
         return;
-    if (hasTailoredScript(text)) {
-        const QString plain = withoutTailoredScripts(text);
-        andQtBoundaries(plain, m_boundary, 0);
-        keepTailoredSyllables(text, m_boundary);
-    } else {
-        andQtBoundaries(text, m_boundary, 0);
-    }
-    pairRegionalIndicators(text, m_boundary);
-    keepSurrogatePairsWhole(text, m_boundary);
-    attachLeadingMarks(text, m_boundary);
+    const Untailored plain = untailored(text);
+    setQtBoundaries(plain.plain.isNull() ? text : plain.plain, m_boundary);
+    for (const Run &run : plain.runs)
+        andQtBoundaries(text.sliced(run.start, run.end - run.start), m_boundary, run.start);
+    pairIndicatorsKeepPairs(text, m_boundary);
+    attachLeadingMarks(text, plain.leadingMarks, m_boundary);
 }
 
 qsizetype CharacterBoundaries::next(qsizetype position) const
@@ -220,7 +250,7 @@ qsizetype CharacterBoundaries::next(qsizetype position) const
     if (position >= size)
         return -1;
     qsizetype at = std::max<qsizetype>(position + 1, 0);
-    while (at < size && !m_boundary[size_t(at)])
+    while (!m_boundary[size_t(at)]) // the end is a boundary
         ++at;
     return at;
 }
@@ -237,10 +267,76 @@ qsizetype CharacterBoundaries::previous(qsizetype position) const
 
 qsizetype CharacterBoundaries::count() const
 {
-    qsizetype count = 0;
-    for (size_t at = 1; at < m_boundary.size(); ++at)
-        count += m_boundary[at];
-    return count;
+    return std::count(m_boundary.begin() + 1, m_boundary.end(), 1);
+}
+
+namespace {
+
+// How far around a position the long-text functions look, in UTF-16 units: enough for any
+// character people write, and for the row of flags or the syllable it stands in.
+constexpr qsizetype kAround = 64;
+constexpr qsizetype kFarthest = 4096;
+
+// Where the rules start afresh: no character, flag row or script run goes on past a space or
+// a line break.
+bool startsAfresh(QChar c)
+{
+    return c == u' ' || c == u'\n' || c == u'\r' || c == u'\t';
+}
+
+// The stretch of `text` around `position` that segments as the whole text does there.
+struct Stretch
+{
+    qsizetype start;
+    qsizetype end;
+};
+
+Stretch stretchAround(QStringView text, qsizetype position)
+{
+    qsizetype start = std::max<qsizetype>(0, position - kAround);
+    const qsizetype farthestBack = std::max<qsizetype>(0, position - kFarthest);
+    while (start > farthestBack && !startsAfresh(text[start]))
+        --start;
+    if (start > 0 && text[start].isLowSurrogate())
+        --start;
+    qsizetype end = std::min(text.size(), position + kAround);
+    const qsizetype farthestOn = std::min(text.size(), position + kFarthest);
+    while (end < farthestOn && !startsAfresh(text[end]))
+        ++end;
+    if (end < text.size() && text[end].isLowSurrogate())
+        ++end;
+    return { start, end };
+}
+
+} // namespace
+
+bool isCharacterBoundary(QStringView text, qsizetype position)
+{
+    if (position <= 0 || position >= text.size())
+        return position == 0 || position == text.size();
+    const Stretch around = stretchAround(text, position);
+    return CharacterBoundaries(text.sliced(around.start, around.end - around.start))
+        .isBoundary(position - around.start);
+}
+
+qsizetype nextCharacterBoundary(QStringView text, qsizetype position)
+{
+    if (position >= text.size())
+        return -1;
+    position = std::max<qsizetype>(position, 0);
+    const Stretch around = stretchAround(text, position);
+    const CharacterBoundaries bounds(text.sliced(around.start, around.end - around.start));
+    return around.start + bounds.next(position - around.start);
+}
+
+qsizetype previousCharacterBoundary(QStringView text, qsizetype position)
+{
+    if (position <= 0)
+        return -1;
+    position = std::min(position, text.size());
+    const Stretch around = stretchAround(text, position);
+    const CharacterBoundaries bounds(text.sliced(around.start, around.end - around.start));
+    return around.start + bounds.previous(position - around.start);
 }
 
 qsizetype countCharacters(QStringView text)
@@ -275,12 +371,29 @@ QString reversedCharacters(QStringView text, const std::function<QString(QString
         while (end < characters.size() && onlyIndicators(characters[end]))
             ++end;
         if (end - i > 1 && characters[end - 1].size() == 2)
-            std::rotate(characters.begin() + i, characters.begin() + end - 1, characters.begin() + end);
+            std::rotate(
+                characters.begin() + i, characters.begin() + end - 1, characters.begin() + end);
         i = std::max(i, end);
     }
+    // A character that begins with a mark (or a joiner) stands where the rules start afresh:
+    // at the start, or after a line break or a control. Anywhere else the mark would join
+    // what came before it, so it stays first, or moves together with the break before it.
+    const auto beginsWithMark
+        = [](QStringView c) { return extendsWhatFollows(codePointAt(c, 0).value); };
     QString result;
     result.reserve(text.size());
-    for (qsizetype i = characters.size() - 1; i >= 0; --i)
-        result += turn(characters[i]);
+    qsizetype first = 0;
+    if (!characters.isEmpty() && beginsWithMark(characters.constFirst())) {
+        result += turn(characters.constFirst());
+        first = 1;
+    }
+    for (qsizetype end = characters.size(); end > first;) {
+        qsizetype start = end - 1;
+        while (start > first && beginsWithMark(characters[start]))
+            --start;
+        for (qsizetype i = start; i < end; ++i)
+            result += turn(characters[i]);
+        end = start;
+    }
     return result;
 }

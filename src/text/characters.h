@@ -28,7 +28,7 @@ public:
     // 0 and textSize() are boundaries; so is every position between two characters.
     bool isBoundary(qsizetype position) const
     {
-        return position >= 0 && position <= textSize() && m_boundary[size_t(position)];
+        return position >= 0 && position <= textSize() && m_boundary[size_t(position)] != 0;
     }
     // The first boundary after `position`, or -1 when `position` is the end or past it.
     qsizetype next(qsizetype position) const;
@@ -38,8 +38,19 @@ public:
     qsizetype count() const;
 
 private:
-    std::vector<bool> m_boundary; // one entry per position, the end included
+    // One entry per position, the end included: 1 at a boundary. Bytes rather than bits, as
+    // walking them is most of the work on long texts.
+    std::vector<unsigned char> m_boundary;
 };
+
+// For long texts, where segmenting the whole text at every step would cost too much: the
+// same answers, found in the stretch around `position` only. The stretch starts where the
+// character rules start afresh (after a space or a line break), looking back a few thousand
+// units at most.
+bool isCharacterBoundary(QStringView text, qsizetype position);
+// The first boundary after `position`, or -1 at the end; the last before it, or -1 at 0.
+qsizetype nextCharacterBoundary(QStringView text, qsizetype position);
+qsizetype previousCharacterBoundary(QStringView text, qsizetype position);
 
 // The number of characters a person sees in `text`.
 qsizetype countCharacters(QStringView text);
@@ -49,7 +60,7 @@ QList<QStringView> splitCharacters(QStringView text);
 
 // `text` read backwards by characters, each passed through `turn`. What would change its
 // grouping if moved stays in place: a lone regional indicator after a row of flags stays
-// last in its row (so the flags do not pair differently), and a mark with no letter before
-// it already travels with its character. Reversing twice with a `turn` that is its own
-// inverse gives the text back.
+// last in its row (so the flags do not pair differently), and a character that begins with a
+// mark stays first in the text, or right after the line break or control before it. Reversing
+// twice with a `turn` that is its own inverse gives the text back.
 QString reversedCharacters(QStringView text, const std::function<QString(QStringView)> &turn);

@@ -303,7 +303,9 @@ static constexpr TurnedReading kExtraTurnedReadings[] = {
 };
 // clang-format on
 
-// The marks of Turkish letters and where they go when the letter is turned round.
+// The marks of Turkish letters and where they go when the letter is turned round. Turning
+// works both ways, so a mark already below a letter goes above it, and reading turned writing
+// back gives every mark its place again.
 struct MarkTurn
 {
     char16_t mark;
@@ -356,8 +358,7 @@ struct Tables
     QHash<char32_t, char32_t> turnedReadings;
     QSet<char32_t> readOnlyTurned; // turned readings that turning never writes
     QSet<char32_t> onlyTurned;
-    QHash<char32_t, char32_t> markTurns;
-    QHash<char32_t, char32_t> markReadings;
+    QHash<char32_t, char32_t> markTurns; // its own inverse
     QSet<char32_t> decorationMarks;
     QSet<char32_t> letterlikeForms; // single forms outside the mathematical block
 };
@@ -417,7 +418,7 @@ Tables buildTables()
     }
     for (const MarkTurn &row : kMarkTurns) {
         tables.markTurns.insert(row.mark, row.turned);
-        tables.markReadings.insert(row.turned, row.mark);
+        tables.markTurns.insert(row.turned, row.mark);
     }
     for (const DecorationMark &row : kDecorationMarks)
         tables.decorationMarks.insert(row.mark);
@@ -521,17 +522,19 @@ QString styledCluster(LetterStyle style, const QString &cluster)
     QString form = tables().forms[int(style)].value(letter.base);
     if (form.isEmpty())
         return cluster;
-    // A dot written only to show the dot of i gives way to a mark of its own, as in î.
-    if (!letter.marks.isEmpty() && form.endsWith(QChar(kDotAbove)))
+    // A dot written only to show the dot of i gives way to a mark of its own, as in î; a dot
+    // the user typed is kept beside it, so that the way back finds it.
+    if (!letter.marks.isEmpty() && letter.marks.constFirst() != kDotAbove
+        && form.endsWith(QChar(kDotAbove)))
         form.chop(1);
     return form + fromCodePoints(letter.marks);
 }
 
-QString withoutDecoration(const QString &cluster)
+// Unit by unit, so that whatever else the cluster holds, a lone surrogate too, stays as typed.
+QString withoutDecoration(QString cluster)
 {
-    QList<char32_t> points = codePoints(cluster);
-    points.removeIf([](char32_t c) { return tables().decorationMarks.contains(c); });
-    return fromCodePoints(points);
+    cluster.removeIf([](QChar c) { return tables().decorationMarks.contains(c.unicode()); });
+    return cluster;
 }
 
 // The plain letter or digit behind a mathematical, fullwidth or circled character, or a
@@ -598,25 +601,38 @@ QString unturnedCluster(const QString &cluster)
     points.first() = letter;
     bool markTurned = false;
     for (qsizetype i = 1; i < points.size(); ++i) {
-        if (const char32_t mark = tables().markReadings.value(points.at(i))) {
+        if (const char32_t mark = tables().markTurns.value(points.at(i))) {
             points[i] = mark;
             markTurned = true;
         }
     }
     const QString plain = fromCodePoints(points);
-    return markTurned ? plain.normalized(QString::NormalizationForm_C) : plain;
+    if (!markTurned)
+        return plain;
+    // A Turkish letter comes back as the one character people type; other marks stay in the
+    // order they were read, as composing could reorder them for good.
+    const QString composed = plain.normalized(QString::NormalizationForm_C);
+    return composed.size() == 1 && kTurkishMarkedLetters.contains(composed.at(0)) ? composed
+                                                                                  : plain;
 }
 
 // Whether turning some plain text could have written this cluster.
 bool canBeTurnedWriting(const QString &cluster)
 {
-    if (cluster.isEmpty())
+    // Turning leaves emoji as they are, a styled letter joined into one included.
+    if (cluster.isEmpty() || isEmojiCluster(cluster))
         return true;
     const char32_t base = firstCodePoint(cluster);
     if (isStyledCharacter(base))
         return false;
-    return tables().readOnlyTurned.contains(base)
-        || turnedCluster(unturnedCluster(cluster)) == cluster;
+    if (tables().readOnlyTurned.contains(base))
+        return true;
+    const QString again = turnedCluster(unturnedCluster(cluster));
+    // Marks read back may come in Unicode's order rather than as typed.
+    return again == cluster
+        || (cluster.size() > 1
+            && again.normalized(QString::NormalizationForm_D)
+                == cluster.normalized(QString::NormalizationForm_D));
 }
 
 // Whether only turned writing has this cluster: a turned letter, or a letter whose Turkish
@@ -658,16 +674,12 @@ QString letterStyleName(LetterStyle style)
 
 QString styledText(LetterStyle style, const QString &text)
 {
-    const QStringList clusters = graphemeClusters(text);
+    if (style == LetterStyle::UpsideDown)
+        return reversedCharacters(text, [](QStringView c) { return turnedCluster(c.toString()); });
     QString result;
     result.reserve(text.size() * 2);
-    if (style == LetterStyle::UpsideDown) {
-        for (auto it = clusters.crbegin(); it != clusters.crend(); ++it)
-            result += turnedCluster(*it);
-    } else {
-        for (const QString &cluster : clusters)
-            result += styledCluster(style, cluster);
-    }
+    for (const QString &cluster : graphemeClusters(text))
+        result += styledCluster(style, cluster);
     return result;
 }
 
@@ -722,8 +734,11 @@ QString plainText(const QString &text)
         for (qsizetype i = start; i < first; ++i)
             result += plainCluster(clusters.at(i));
         if (upsideDown) {
-            for (qsizetype i = last; i > first; --i)
-                result += unturnedCluster(clusters.at(i - 1));
+            QString stretch;
+            for (qsizetype i = first; i < last; ++i)
+                stretch += clusters.at(i);
+            result += reversedCharacters(
+                stretch, [](QStringView c) { return unturnedCluster(c.toString()); });
         } else {
             for (qsizetype i = first; i < last; ++i)
                 result += plainCluster(clusters.at(i));

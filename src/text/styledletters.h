@@ -56,7 +56,13 @@ QString styledText(LetterStyle style, const QString &text);
 //   of letters that read as ordinary ones ("bu" turns into "nq") cannot be told from
 //   ordinary text and is left as it is.
 // Anything else is left exactly as typed: ordinary Turkish text comes back unchanged, and so
-// do compatibility characters typed on purpose (½, ™, ², ﬁ).
+// do compatibility characters typed on purpose (½, ™, ², ﬁ) and lone surrogates.
+//
+// So plainText(styledText(style, text)) gives `text` back, canonically equal (a letter and its
+// marks may come back composed or not, as Unicode holds them the same), except where `text`
+// holds underline or strike-through marks of its own, styled or turned forms (read as such),
+// or, for the upside-down style, nothing only turned writing has, or an emoji ending in a
+// joiner that, read backwards, meets another emoji and joins it.
 QString plainText(const QString &text);
 
 // Font families that draw every character the styles write, in the order to fall back on
