@@ -6,6 +6,8 @@
 #include "text/characters.h"
 #include "text/styledletters.h"
 
+#include <algorithm>
+
 namespace {
 
 bool hasDecorationMark(const QString &text)
@@ -59,6 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Reversed, an emoji that ended with a joiner may meet another and join it: such text
     // cannot come back.
     if (countCharacters(styled) != countCharacters(text))
+        return 0;
+    // A small capital ı reads back as ı only beside a small capital that carries a mark.
+    const auto marksASmallCapital = [&] {
+        for (QStringView character : splitCharacters(text)) {
+            const QString parts = character.toString().normalized(QString::NormalizationForm_D);
+            const QChar first = parts.front();
+            if (first >= u'a' && first <= u'z' && first != u'q' && first != u'x'
+                && (parts.size() > 1 || first == u'i'))
+                return true;
+        }
+        return false;
+    };
+    if (style == LetterStyle::SmallCaps && text.contains(QChar(0x0131)) && !marksASmallCapital())
         return 0;
     FUZZ_CHECK(composed(plain) == composed(text), "the way back gives the text again");
     return 0;

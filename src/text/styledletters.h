@@ -62,7 +62,9 @@ QString styledText(LetterStyle style, const QString &text);
 // marks may come back composed or not, as Unicode holds them the same), except where `text`
 // holds underline or strike-through marks of its own, styled or turned forms (read as such),
 // or, for the upside-down style, nothing only turned writing has, or an emoji ending in a
-// joiner that, read backwards, meets another emoji and joins it.
+// joiner that, read backwards, meets another emoji and joins it. In small capitals, ı comes
+// back as ı only beside a small letter with a mark (i, ç, ğ, ö, ş, ü, ...): without one, its ɪ
+// cannot be told from the ɪ other tools write for i, and reads as i.
 QString plainText(const QString &text);
 
 // Font families that draw every character the styles write, in the order to fall back on
