@@ -10,7 +10,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
-#include <windows.h>
+#include <qt_windows.h>
 #endif
 
 namespace {
