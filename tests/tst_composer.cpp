@@ -4,7 +4,7 @@
 #include "composer/composerwindow.h"
 #include "platform/accesskeys.h"
 #include "platform/messagebox.h"
-#include "sources/styledletters.h"
+#include "text/styledletters.h"
 #include "sources/symbolgroupdialog.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "composer/markuppreview.h"
+#include "text/markuppreview.h"
 #include "composer/nicknamepreview.h"
 
 #include <QAbstractScrollArea>

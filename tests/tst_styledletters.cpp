@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "sources/styledletters.h"
+#include "text/styledletters.h"
 
 #include <QFontDatabase>
 #include <QRawFont>

@@ -1,7 +1,7 @@
 #include "modal.h"
 #include "testmain.h"
 
-#include "sources/styledletters.h"
+#include "text/styledletters.h"
 #include "sources/styledtextdialog.h"
 
 #include <QLabel>

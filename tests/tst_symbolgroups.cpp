@@ -4,6 +4,7 @@
 #include "composer/composerwindow.h"
 #include "platform/simplecombobox.h"
 #include "sources/symbolgroupdialog.h"
+#include "text/mirror.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,11 +2,11 @@
 
 #include "platform/accesskeys.h"
 #include "platform/messagebox.h"
+#include "text/characters.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -28,10 +28,10 @@ QStringList withRecentCopy(QStringList copies, const QString &nickname, int limi
 QString recentCopyCaption(const QString &nickname)
 {
     // Counted as a person reads: an accented letter or an emoji sequence is never cut apart.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, nickname);
+    const CharacterBoundaries boundaries(nickname);
     int characters = 0;
     qsizetype end = 0;
-    while (characters < kShownCharacters && (end = finder.toNextBoundary()) != -1)
+    while (characters < kShownCharacters && (end = boundaries.next(end)) != -1)
         ++characters;
     if (end == -1 || end >= nickname.size())
         return nickname;

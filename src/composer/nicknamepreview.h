@@ -1,6 +1,6 @@
 #pragma once
 
-#include "composer/markuppreview.h"
+#include "text/markuppreview.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "sources/styledtextdialog.h"
 
 #include "platform/controls.h"
-#include "sources/styledletters.h"
+#include "text/styledletters.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "platform/controls.h"
 #include "platform/simplecombobox.h"
+#include "text/mirror.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -61,116 +61,10 @@ static constexpr SymbolGroup kSymbolGroups[] = {
 };
 // clang-format on
 
-struct MirrorPair
-{
-    char16_t from;
-    char16_t to;
-};
-
-// The whole exchange table: every other character keeps its identity.
-static constexpr MirrorPair kMirrorPairs[] = {
-    { u'(', u')' },
-    { u')', u'(' },
-    { u'k', u'm' },
-    { u'm', u'k' },
-    { u'\u2030', u'\u2039' }, // per mille sign and single left-pointing angle quotation mark
-    { u'\u2039', u'\u2030' },
-};
-
-QChar mirrorChar(QChar c)
-{
-    for (const MirrorPair &pair : kMirrorPairs) {
-        if (c == QChar(pair.from))
-            return QChar(pair.to);
-    }
-    return c;
-}
-
-// For each position of the text, and its end, whether Qt's finder sees a grapheme boundary.
-QList<bool> graphemeBoundaries(const QString &text)
-{
-    QList<bool> bounds(text.size() + 1, false);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at != -1; at = finder.toNextBoundary())
-        bounds[at] = true;
-    return bounds;
-}
-
-bool isRegionalIndicatorAt(const QString &text, qsizetype at)
-{
-    if (at + 1 >= text.size() || !text[at].isHighSurrogate() || !text[at + 1].isLowSurrogate())
-        return false;
-    const char32_t c = QChar::surrogateToUcs4(text[at], text[at + 1]);
-    return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
-// For each position of the text, and its end, whether one character a reader sees ends there
-// and the next begins. Qt's finder needs two corrections. For some scripts (Indic, Thai,
-// Tibetan and others) it tailors the boundaries over the whole run of text around such a
-// letter, and there it cuts emoji sequences and even surrogate pairs apart; the same text with
-// every letter and mark of a script made Latin is free of that, and a boundary counts where
-// both agree. And after an emoji it no longer pairs the regional indicators of flags; they are
-// paired here, counted from the first of each run.
-QList<bool> characterBoundaries(const QString &text)
-{
-    QString plain = text;
-    for (QChar &c : plain) {
-        if (c.isSurrogate() || c.script() <= QChar::Script_Common)
-            continue;
-        const QChar::Category category = c.category();
-        const bool mark = category == QChar::Mark_NonSpacing
-            || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
-        c = mark ? QChar(0x0301) : QChar(u'a'); // a combining acute, or a letter
-    }
-    QList<bool> bounds = graphemeBoundaries(text);
-    const QList<bool> untailored = graphemeBoundaries(plain);
-    for (qsizetype at = 0; at < bounds.size(); ++at)
-        bounds[at] = bounds[at] && untailored[at];
-    qsizetype run = 0; // regional indicators so far in an unbroken row
-    for (qsizetype at = 0; at < text.size();) {
-        if (!isRegionalIndicatorAt(text, at)) {
-            run = 0;
-            ++at;
-            continue;
-        }
-        if (run > 0)
-            bounds[at] = run % 2 == 0;
-        ++run;
-        at += 2;
-    }
-    return bounds;
-}
-
 // The single space that joins a group and the working text, also when either is empty.
 constexpr QChar kJoin = u' ';
 
 } // namespace
-
-QString mirrorGroup(const QString &group)
-{
-    // Reversed by what a reader sees as one character: a flag, an emoji sequence or a letter
-    // with its combining marks keeps its code points in their order, and the exchange applies
-    // to its first character. CR LF is the one such pair the 8-bit character set can hold; it
-    // is reversed character by character, as it always was.
-    const QList<bool> bounds = characterBoundaries(group);
-    QString result;
-    result.reserve(group.size());
-    qsizetype end = group.size();
-    for (qsizetype start = end - 1; start >= 0; --start) {
-        if (!bounds[start])
-            continue;
-        const QStringView character = QStringView(group).mid(start, end - start);
-        if (character == u"\r\n") {
-            result.append(u'\n');
-            result.append(u'\r');
-        } else {
-            result.append(mirrorChar(character.front()));
-            result.append(character.mid(1));
-        }
-        end = start;
-    }
-    return result;
-}
 
 SymbolGroupDialog::SymbolGroupDialog(QWidget *parent) : Form(parent)
 {

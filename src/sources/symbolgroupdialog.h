@@ -6,11 +6,6 @@ class QLineEdit;
 class QPushButton;
 class SimpleComboBox;
 
-// The mirror image of a symbol group: the group reversed, with "(" and ")", "k" and "m",
-// "‰" and "‹" exchanged. Works on what a reader sees as one character, so a flag, an emoji
-// sequence or a letter with combining marks stays whole.
-QString mirrorGroup(const QString &group);
-
 // The symbol group builder: frames a working text between a group and its mirror image and
 // appends it to the nickname.
 class SymbolGroupDialog : public Form

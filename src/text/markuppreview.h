@@ -9,7 +9,7 @@
 #include <array>
 #include <limits>
 
-class QTextBoundaryFinder;
+class CharacterBoundaries;
 
 // A stretch of the rendered nickname drawn alike throughout: text in one style and one colour,
 // or one emoticon picture. A picture carries no style and no colour, as styles do not change it.
@@ -88,7 +88,8 @@ public:
     static QString lengthText(qsizetype writtenLength, qsizetype visibleLength);
 
 private:
-    int emoticonAt(QStringView text, qsizetype position, QTextBoundaryFinder &graphemes) const;
+    int emoticonAt(
+        QStringView text, qsizetype position, const CharacterBoundaries &characters) const;
 
     QStringList m_codes;
     // For each first UTF-16 unit, the indexes of the codes starting with it, longest first.

@@ -1,8 +1,9 @@
-#include "sources/styledletters.h"
+#include "text/styledletters.h"
+
+#include "text/characters.h"
 
 #include <QHash>
 #include <QSet>
-#include <QTextBoundaryFinder>
 
 #include <array>
 
@@ -429,12 +430,8 @@ const Tables &tables()
 QStringList graphemeClusters(const QString &text)
 {
     QStringList clusters;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
-        clusters.append(text.mid(start, end - start));
-        start = end;
-    }
+    for (QStringView character : splitCharacters(text))
+        clusters.append(character.toString());
     return clusters;
 }
 

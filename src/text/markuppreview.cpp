@@ -1,6 +1,7 @@
-#include "composer/markuppreview.h"
+#include "text/markuppreview.h"
 
-#include <QTextBoundaryFinder>
+#include "text/characters.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -176,17 +177,6 @@ QRgb gradientStep(const ColorPair &pair, qsizetype character)
         component(qGreen(pair.from), qGreen(pair.to)), component(qBlue(pair.from), qBlue(pair.to)));
 }
 
-qsizetype countGraphemes(const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (graphemes.toNextBoundary() >= 0)
-        ++count;
-    return count;
-}
-
 } // namespace
 
 MarkupPreview::MarkupPreview(const QStringList &emoticonCodes)
@@ -217,7 +207,7 @@ void MarkupPreview::setEmoticonCodes(const QStringList &codes)
 }
 
 int MarkupPreview::emoticonAt(
-    QStringView text, qsizetype position, QTextBoundaryFinder &graphemes) const
+    QStringView text, qsizetype position, const CharacterBoundaries &characters) const
 {
     const char16_t first = text[position].unicode();
     const QList<int> *candidates = nullptr;
@@ -235,11 +225,8 @@ int MarkupPreview::emoticonAt(
         if (!text.sliced(position).startsWith(code))
             continue;
         const qsizetype end = position + code.size();
-        if (end < text.size()) {
-            graphemes.setPosition(end);
-            if (!graphemes.isAtBoundary())
-                continue;
-        }
+        if (!characters.isBoundary(end))
+            continue;
         return index;
     }
     return -1;
@@ -304,20 +291,18 @@ ParsedNickname MarkupPreview::parse(const QString &nickname, qsizetype character
         }
     };
     if (!visible.isEmpty()) {
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, visible);
+        const CharacterBoundaries characters(visible);
         qsizetype span = 0;
         for (qsizetype position = 0; position < visible.size();) {
             reachEdges(position);
             while (span + 1 < spans.size() && spans[span + 1].start <= position)
                 ++span;
-            const int emoticon = emoticonAt(visible, position, graphemes);
+            const int emoticon = emoticonAt(visible, position, characters);
             qsizetype length = 0;
             if (emoticon >= 0) {
                 length = m_codes[emoticon].size();
             } else {
-                graphemes.setPosition(position);
-                const qsizetype next = graphemes.toNextBoundary();
-                length = (next > position ? next : visible.size()) - position;
+                length = characters.next(position) - position;
             }
             if (count < characterLimit)
                 kept.append({ position, length, emoticon, span });
@@ -375,7 +360,7 @@ ParsedNickname MarkupPreview::parse(const QString &nickname, qsizetype character
     closeTextRun();
 
     result.visibleText = std::move(visible);
-    result.writtenLength = countGraphemes(nickname);
+    result.writtenLength = countCharacters(nickname);
     result.visibleLength = count;
     result.truncated = count > kept.size();
     return result;
