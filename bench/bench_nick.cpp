@@ -3,6 +3,8 @@
 #include "composer/nicknamepreview.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "text/markuppreview.h"
+#include "text/outputforms.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -203,6 +205,18 @@ void previewAfterAppend(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// "Farklı kopyala": reading the mixed nickname and writing it in one form, as the menu does.
+// The yardstick is bareSetTextMixed at the same size.
+void copyAsForm(benchmark::State &state)
+{
+    const OutputForm form = outputForms()[int(state.range(0))];
+    const MarkupPreview reader(paletteEmoticonCodes());
+    const QString text = mixedNick(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(convertNickname(reader.parse(text), form));
+    state.SetLabel(outputFormKey(form).toStdString());
+}
+
 // What the user waits for: a click on Bold in the shown window, the keyboard moving from the
 // field to the button, until the window is drawn again.
 void boldCommandShown(benchmark::State &state)
@@ -285,6 +299,9 @@ BENCHMARK(wrapNick)->Apply(sizes);
 BENCHMARK(appendToNick)->Apply(sizes);
 BENCHMARK(bareSetTextMixed)->Apply(sizes);
 BENCHMARK(previewAfterAppend)->Apply(sizes);
+BENCHMARK(copyAsForm)
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5 }, { 1 << 16, 1 << 20 } })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(bareSetText)->Name("bareSetText/huge")->Apply(hugeSizes);
 BENCHMARK(bareSetTextShown)->Apply(hugeSizes);
 BENCHMARK(boldCommandShown)->Apply(hugeSizes);

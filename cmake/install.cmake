@@ -88,10 +88,13 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVEL_SITE}")
 # The windows are laid out for Tahoma's metrics (the Wine fonts carry a compatible one); the
-# styled letters are drawn with Symbola and, for full-width forms, Sawarabi Gothic.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-symbola, fonts-sawarabi-gothic")
+# styled letters are drawn with Symbola, DejaVu Math TeX Gyre (fonts-dejavu-extra) and, for
+# full-width and circled forms, Sawarabi Gothic.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wine, fonts-symbola, fonts-sawarabi-gothic, fonts-dejavu-extra")
 # Qt's own catalogue puts the colour and save dialogs in the desktop's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Colour emoji: without the font, flags, skin tones and other emoji show as empty boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-color-emoji")
 find_program(QUORVEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUORVEL_DPKG_SHLIBDEPS)
   # The libraries the program links, with the versions it was built against.

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -330,6 +332,13 @@ private slots:
         QCOMPARE(m_script.seen(), QStringList({ kQuestion, kSave, kRunQuestion }));
         QCOMPARE(m_script.offered().value(0).section(QStringLiteral(" | "), 1),
             QStringLiteral("MsgPlusLive-420"));
+        // In the user's download folder (or home), not the folder the program started in.
+        const QString downloads
+            = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        const QString expectedFolder = QFileInfo(downloads).isDir() ? downloads : QDir::homePath();
+        QCOMPARE(m_script.offered().value(0).section(QStringLiteral(" | "), 0, 0),
+            QDir(expectedFolder).absolutePath());
+        QVERIFY(QDir(expectedFolder).absolutePath() != QDir::currentPath());
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files),
             QStringList { QStringLiteral("MsgPlusLive-420.exe") });
         QVERIFY(readFile(targetPath()) == body);

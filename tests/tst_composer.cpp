@@ -254,6 +254,7 @@ private slots:
     {
         QFETCH(QString, nickname);
         QApplication::clipboard()->setText(QStringLiteral("old"));
+        composer()->setRecentCopies({ QStringLiteral("earlier") });
         nickField()->setText(nickname);
         nickField()->setSelection(0, qMin(2, int(nickname.size())));
         const QString selectedBefore = nickField()->selectedText();
@@ -266,6 +267,10 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), nickname);
         QCOMPARE(nickField()->text(), nickname);
         QCOMPARE(nickField()->selectedText(), selectedBefore);
+        // An empty copy is never offered again.
+        const QStringList recent = nickname.isEmpty() ? QStringList{ QStringLiteral("earlier") }
+                                                      : QStringList{ nickname, QStringLiteral("earlier") };
+        QCOMPARE(composer()->recentCopies(), recent);
     }
 
     // Another program takes the clipboard right after the copy: the user must not be told it

@@ -344,6 +344,27 @@ private slots:
         QCOMPARE(site.toString(), QStringLiteral("http://") + site.authority());
     }
 
+    // Without a browser the link says so, with the address, and puts it on the clipboard.
+    void linkWithoutABrowserGivesTheAddress()
+    {
+        auto *link = control<LinkLabel>(updateDialog(), "updateLink");
+        // A handler that cannot be called: the desktop reports that nothing opened.
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "noSuchHandler");
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        MessageLog::reset();
+        QVERIFY(modalRunEndedBy(updateDialog(), [&] {
+            answerMessage(QStringLiteral("OK"));
+            QTest::mouseClick(link, Qt::LeftButton);
+            pressTamam(updateDialog());
+        }));
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+        const QString site = ::siteAddress().toString();
+        QCOMPARE(MessageLog::count(), 1);
+        QVERIFY2(MessageLog::lastText().startsWith(QStringLiteral("Web sayfası açılamadı: ") + site),
+            qPrintable(MessageLog::lastText()));
+        QCOMPARE(QGuiApplication::clipboard()->text(), site);
+    }
+
     void updateWindowTakesNoFocus()
     {
         for (QWidget *child : updateDialog()->findChildren<QWidget *>())

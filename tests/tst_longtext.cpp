@@ -61,6 +61,26 @@ void pressKeys(QLineEdit *edit, Qt::Key key, int times, Qt::KeyboardModifiers mo
         QTest::keyClick(edit, key, modifiers);
 }
 
+// Opens the edit's context menu and chooses the entry of QLineEdit's caption `caption`, in
+// the language the program runs in.
+void chooseFromContextMenu(QLineEdit *edit, const QString &caption)
+{
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(20, 10), edit->mapToGlobal(QPoint(20, 10)));
+    QApplication::sendEvent(edit, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr(qPrintable(caption)))
+            chosen = action;
+    }
+    QVERIFY(chosen);
+    QVERIFY(chosen->isEnabled());
+    chosen->trigger();
+    menu->close();
+}
+
 } // namespace
 
 class TestLongText : public QObject
@@ -338,22 +358,8 @@ private slots:
         const QString pasted = repeated(QStringLiteral("ş"), kBulk);
         QApplication::clipboard()->setText(pasted);
 
-        const auto chooseFromMenu = [this](const QString &caption) {
-            QContextMenuEvent event(
-                QContextMenuEvent::Mouse, QPoint(20, 10), m_edit->mapToGlobal(QPoint(20, 10)));
-            QApplication::sendEvent(m_edit.get(), &event);
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            QAction *chosen = nullptr;
-            for (QAction *action : menu->actions()) {
-                if (action->text().section(u'\t', 0, 0) == QLineEdit::tr(qPrintable(caption)))
-                    chosen = action;
-            }
-            QVERIFY(chosen);
-            QVERIFY(chosen->isEnabled());
-            chosen->trigger();
-            menu->close();
-        };
+        const auto chooseFromMenu
+            = [this](const QString &caption) { chooseFromContextMenu(m_edit.get(), caption); };
         chooseFromMenu(QStringLiteral("&Paste"));
         QCOMPARE(m_edit->text(), QStringLiteral("kü") + pasted + QStringLiteral("çük"));
         chooseFromMenu(QStringLiteral("&Undo"));
@@ -368,6 +374,47 @@ private slots:
         chooseFromMenu(QStringLiteral("&Undo"));
         QCOMPARE(m_edit->text(), QStringLiteral("kü") + pasted + QStringLiteral("çük"));
         QCOMPARE(m_edit->selectedText(), pasted);
+    }
+
+    // A whole replaced text is one step for the context menu too, typing before it another.
+    void contextMenuUndoesWholeSteps()
+    {
+        m_edit->setText(QStringLiteral("ab"));
+        m_edit->end(false);
+        QTest::keyClicks(m_edit.get(), QStringLiteral("c"));
+        m_edit->replaceText(QStringLiteral("[b]abc[/b]"));
+        chooseFromContextMenu(m_edit.get(), QStringLiteral("&Undo"));
+        QCOMPARE(m_edit->text(), QStringLiteral("abc"));
+        chooseFromContextMenu(m_edit.get(), QStringLiteral("&Undo"));
+        QCOMPARE(m_edit->text(), QStringLiteral("ab"));
+        QVERIFY(!m_edit->canUndo());
+        chooseFromContextMenu(m_edit.get(), QStringLiteral("&Redo"));
+        chooseFromContextMenu(m_edit.get(), QStringLiteral("&Redo"));
+        QCOMPARE(m_edit->text(), QStringLiteral("[b]abc[/b]"));
+        QVERIFY(!m_edit->canRedo());
+    }
+
+    // Steps of a huge text are kept only while the history holds a few copies of it; the
+    // newest are kept, and undo exactly.
+    void historyOfHugeTextsIsCapped()
+    {
+        const qsizetype huge = 3 * 1024 * 1024;
+        const qsizetype limit = qMax(LongTextEdit::kHistoryChars, 4 * huge);
+        QStringList texts{ repeated(QStringLiteral("ab"), huge) };
+        m_edit->setText(texts.last());
+        for (int i = 0; i < 8; ++i) {
+            texts << QString::number(i) + texts.last().chopped(1);
+            m_edit->replaceText(texts.last());
+        }
+        int undone = 0;
+        while (m_edit->canUndo() && undone < texts.size()) {
+            m_edit->undoStep();
+            ++undone;
+            QVERIFY(m_edit->text() == texts[texts.size() - 1 - undone]);
+        }
+        QVERIFY2(undone >= 1 && undone <= limit / huge,
+            qPrintable(QStringLiteral("%1 steps undone").arg(undone)));
+        QVERIFY(undone < 8);
     }
 
     // Text dropped on the field lands where QLineEdit would put it; a large drop is one edit.

@@ -5,6 +5,8 @@
 #include "platform/colordialog.h"
 #include "platform/colorswatch.h"
 #include "platform/controls.h"
+#include "platform/longtextedit.h"
+#include "sources/readynicknamesdialog.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -194,6 +196,56 @@ private slots:
         QCOMPARE(swatchStates, swatches);
         QCOMPARE(toggleCaption(), toggle);
         QCOMPARE(gradientPanel()->isVisible(), toggle == kToggleShown);
+    }
+
+    // Each command is one step of the field's history, between the typing before and after
+    // it; the history starts at the restored nickname.
+    void commandsAreUndoneStepByStep_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("nick");
+
+        QTest::newRow("bold") << QStringList{"Kalın"} << "[b]xab[/b]";
+        QTest::newRow("italic") << QStringList{"İtalik"} << "[i]xab[/i]";
+        QTest::newRow("colour") << QStringList{"Renk Seç|#FF0000"} << "[c=#FF0000]xab[/c]";
+        QTest::newRow("gradient") << QStringList{"Geçişli renk", "Baş renk|#0000FF", "Ekle"} << "[c=#0000FF]xab[/c=#000000]";
+        QTest::newRow("emoticon") << QStringList{"emoticon1"} << "xab:)";
+        QTest::newRow("clear") << QStringList{"Temizle"} << "";
+        QTest::newRow("a dialog's text") << QStringList{"dialog"} << "xab★";
+    }
+    void commandsAreUndoneStepByStep()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, nick);
+        auto *field = qobject_cast<LongTextEdit *>(nickField());
+        QVERIFY(field);
+        composer()->restoreNickname(QStringLiteral("x"));
+        field->setFocus();
+        typeText(field, QStringLiteral("ab"));
+        QStringList seen;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("dialog"))
+                emit readyNicknamesDialog()->textChosen(QStringLiteral("★"));
+            else if (step.startsWith(QLatin1String("emoticon")))
+                QTest::mouseClick(control(step), Qt::LeftButton);
+            else
+                QCOMPARE(runStep(step, &seen), QString());
+        }
+        QCOMPARE(field->text(), nick);
+        field->setFocus();
+        typeText(field, QStringLiteral("c"));
+
+        const auto key = [field](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(field, key, modifiers);
+            return field->text();
+        };
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const QStringList undone{ key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl), key(Qt::Key_Z, ctrl),
+            key(Qt::Key_Z, ctrl) };
+        QCOMPARE(undone, (QStringList{ nick, "xab", "x", "x" }));
+        const QStringList redone{ key(Qt::Key_Y, ctrl), key(Qt::Key_Z, ctrl | Qt::ShiftModifier),
+            key(Qt::Key_Y, ctrl), key(Qt::Key_Y, ctrl) };
+        QCOMPARE(redone, (QStringList{ "xab", nick, nick + "c", nick + "c" }));
     }
 
     void colorToHexText_data()

@@ -56,7 +56,8 @@ void verifyConsistent(const ParsedNickname &parsed, const QStringList &codes)
         spelled += run.text;
         QVERIFY(!run.text.isEmpty());
         if (run.isPicture()) {
-            QCOMPARE(run.text, codes.value(run.emoticon));
+            QVERIFY(MarkupPreview::acceptedForms(codes.value(run.emoticon))
+                        .contains(run.text, Qt::CaseInsensitive));
             QVERIFY(!run.bold && !run.italic && !run.underline && !run.strikeOut);
             QVERIFY(!run.color.isValid());
         }
@@ -248,8 +249,8 @@ private slots:
                                             << "<(brb)>|<(b)>";
         QTest::newRow("codes sharing a first character") << "8o|8-)"
                                                          << "<8o|>|<8-)>";
-        QTest::newRow("codes are case-sensitive") << "(l)(B)"
-                                                  << "(l)(B)";
+        QTest::newRow("codes in either case") << "(l)(B)"
+                                              << "<(l)>|<(B)>";
         QTest::newRow("tags are read before codes") << ":[b]x[/b]"
                                                     << ":|x/b";
         QTest::newRow("a bracket left as text can end a code") << ":[b]x"
@@ -269,6 +270,40 @@ private slots:
         QCOMPARE(describe(parsed.runs), runs);
         verifyConsistent(parsed, kCodes);
         QVERIFY(!parsed.truncated);
+    }
+
+    // The forms the messenger accepted for a code: letters in either case, faces of a colon
+    // or semicolon with or without the nose; other codes only as they are.
+    void emoticonFormsAsTheMessengerRead_data()
+    {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("runs");
+        QTest::addColumn<qsizetype>("visible");
+        QTest::newRow("heart") << "(l)(L)" << "<(l)>|<(L)>" << qsizetype(2);
+        QTest::newRow("sunglasses") << "(h)(H)" << "<(h)>|<(H)>" << qsizetype(2);
+        QTest::newRow("grin") << ":d:D:-d:-D" << "<:d>|<:D>|<:-d>|<:-D>" << qsizetype(4);
+        QTest::newRow("smile") << ":-):)" << "<:-)>|<:)>" << qsizetype(2);
+        QTest::newRow("surprise") << ":-O:o:-o:O" << "<:-O>|<:o>|<:-o>|<:O>" << qsizetype(4);
+        QTest::newRow("wink") << ";-);)" << "<;-)>|<;)>" << qsizetype(2);
+        QTest::newRow("zipped mouth without nose") << ":#:-#" << "<:#>|<:-#>" << qsizetype(2);
+        QTest::newRow("longer codes in either case") << "(BRB)(Brb)" << "<(BRB)>|<(Brb)>" << qsizetype(2);
+        QTest::newRow("no nose left out elsewhere") << "8-)8)" << "<8-)>|8)" << qsizetype(3);
+        QTest::newRow("a nose alone is text") << ":-x:-" << ":-x:-" << qsizetype(5);
+        QTest::newRow("no Turkish case mapping") << "(\u0130)(\u0131)" << "(İ)(ı)" << qsizetype(6);
+    }
+    void emoticonFormsAsTheMessengerRead()
+    {
+        QFETCH(QString, nickname);
+        QFETCH(QString, runs);
+        QFETCH(qsizetype, visible);
+        const QStringList codes = { QStringLiteral(":)"), QStringLiteral(":D"), QStringLiteral(";)"),
+            QStringLiteral(":-O"), QStringLiteral("(H)"), QStringLiteral("(L)"), QStringLiteral(":-#"),
+            QStringLiteral("8-)"), QStringLiteral("(brb)"), QStringLiteral("(I)") };
+        const ParsedNickname parsed = MarkupPreview(codes).parse(nickname);
+        QCOMPARE(describe(parsed.runs), runs);
+        QCOMPARE(parsed.visibleLength, visible);
+        QCOMPARE(parsed.visibleText, nickname);
+        verifyConsistent(parsed, codes);
     }
 
     void pictureIndexes()

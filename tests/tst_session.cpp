@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -144,7 +145,7 @@ private slots:
         QStringList names;
         for (QAction *action : composer()->findChild<QMenu *>(QStringLiteral("fileMenu"))->actions())
             names << action->objectName();
-        QCOMPARE(names, QStringList({"recentMenu", "fileSeparator", "exitAction"}));
+        QCOMPARE(names, QStringList({"recentMenu", "copyAsMenu", "fileSeparator", "exitAction"}));
         QCOMPARE(recentMenu()->title(), QStringLiteral("&Son kopyalananlar"));
     }
 
@@ -250,6 +251,22 @@ private slots:
         nickField()->clear();
         Session again(composer(), file);
         QCOMPARE(nickField()->text(), QStringLiteral("after"));
+    }
+
+    // Empty copies kept by earlier versions are dropped quietly; the rest stays.
+    void emptyRecentCopiesAreDropped()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("empty-copy.ini"));
+        QFile::remove(file);
+        QFile::remove(file + QStringLiteral(".damaged"));
+        writeFile(file, "[General]\nnickname=ok\n[recent]\n1\\nickname=\n2\\nickname=a\nsize=2\n");
+        Session session(composer(), file);
+        QCOMPARE(nickField()->text(), QStringLiteral("ok"));
+        QCOMPARE(composer()->recentCopies(), QStringList{ QStringLiteral("a") });
+        QVERIFY(!QFile::exists(file + QStringLiteral(".damaged")));
+        QVERIFY(session.save());
+        QSettings saved(file, QSettings::IniFormat);
+        QCOMPARE(saved.value(QStringLiteral("recent/size")).toInt(), 1);
     }
 
     void unwritableSettingsAreReportedOnce()

@@ -184,6 +184,67 @@ private slots:
         QVERIFY(!button("addButton")->isEnabled());
     }
 
+    // What the user sees of a Turkish letter's mark in the "Kalın" row: the mark adds ink over
+    // the bold I (the dot of İ), or under the bold C (the cedilla of Ç), within the letter's
+    // own columns, not beside the letter or inside it.
+    void marksSitOnTheirStyledLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("unmarked");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("İzmir") << "İzmir" << "Izmir" << true;
+        QTest::newRow("Çağ") << "Çağ" << "Cağ" << false;
+    }
+    void marksSitOnTheirStyledLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, unmarked);
+        QFETCH(bool, above);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QListWidget *list = styleList();
+        const int row = int(letterStyles().indexOf(LetterStyle::Bold));
+        const auto grabRow = [&](const QString &typed) {
+            textEdit()->setText(typed);
+            list->setCurrentRow(row + 1); // drawn as an ordinary row, not highlighted
+            return list->viewport()->grab(list->visualItemRect(list->item(row))).toImage();
+        };
+        const QImage marked = grabRow(text);
+        const QImage plain = grabRow(unmarked);
+        QCOMPARE(marked.size(), plain.size());
+        const QRgb ground = plain.pixel(plain.width() - 2, plain.height() / 2);
+        const auto isInk = [ground](const QImage &image, int x, int y) {
+            return qAbs(qGray(image.pixel(x, y)) - qGray(ground)) > 64;
+        };
+        // The styled base: the first run of columns with ink in the row without the mark.
+        QRect letter;
+        for (int x = 0; x < plain.width(); ++x) {
+            QRect column;
+            for (int y = 0; y < plain.height(); ++y) {
+                if (isInk(plain, x, y))
+                    column |= QRect(x, y, 1, 1);
+            }
+            if (column.isEmpty() && !letter.isEmpty())
+                break;
+            letter |= column;
+        }
+        // The mark: ink the marked row adds above or below the letter, over its columns
+        // (a mark beside the letter, or inside it, is not found there).
+        QRect mark;
+        const int fromY = above ? 0 : letter.bottom() + 1;
+        const int toY = above ? letter.top() - 1 : marked.height() - 1;
+        for (int y = fromY; y <= toY; ++y) {
+            for (int x = letter.left(); x <= letter.right(); ++x) {
+                if (isInk(marked, x, y) && !isInk(plain, x, y))
+                    mark |= QRect(x, y, 1, 1);
+            }
+        }
+        const QString seen = QStringLiteral("letter %1,%2 %3x%4, mark %5,%6 %7x%8")
+                                 .arg(letter.x()).arg(letter.y()).arg(letter.width()).arg(letter.height())
+                                 .arg(mark.x()).arg(mark.y()).arg(mark.width()).arg(mark.height());
+        QVERIFY2(!letter.isEmpty() && !mark.isEmpty(), qPrintable(seen));
+    }
+
     void everyOpeningStartsAtTheEditAndTheFirstRow()
     {
         QString focusAtFirst;

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -324,7 +325,10 @@ public:
                 continue;
             const QRect row = menu->actionGeometry(action);
             const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
-            const int needed = metrics.horizontalAdvance(QString(action->text()).remove(u'&'))
+            // "&x" marks the access key, "&&" is a literal ampersand.
+            static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
+            const QString shown = QString(action->text()).replace(mnemonic, QStringLiteral("\\1"));
+            const int needed = metrics.horizontalAdvance(shown)
                 + (shortcut.isEmpty() ? 0 : metrics.horizontalAdvance(shortcut) + 12);
             QRect room(row.x(), row.y(), needed + 1, row.height());
             checkText(menu, menu->font(), room,

@@ -16,6 +16,7 @@ namespace {
 
 const QString kNicknameKey = QStringLiteral("nickname");
 const QString kRecentKey = QStringLiteral("recent");
+const QString kCopyFormKey = QStringLiteral("copyForm");
 constexpr int kRecentLimit = 10;
 
 QSettings *openSettings(const QString &fileName, QObject *parent)
@@ -35,7 +36,7 @@ bool isText(const QVariant &value)
 bool isKnownKey(const QString &key)
 {
     static const QRegularExpression known(
-        QStringLiteral("^(nickname|recent/size|recent/[0-9]+/nickname)$"));
+        QStringLiteral("^(nickname|copyForm|recent/size|recent/[0-9]+/nickname)$"));
     return known.match(key).hasMatch();
 }
 
@@ -56,6 +57,7 @@ Session::Session(ComposerWindow *composer, const QString &settingsFile)
     restore();
     connect(composer, &ComposerWindow::nicknameChanged, this, &Session::scheduleSave);
     connect(composer, &ComposerWindow::recentCopiesChanged, this, &Session::scheduleSave);
+    connect(composer, &ComposerWindow::lastCopyFormChanged, this, &Session::scheduleSave);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Session::save);
     // Told once the window is up and drawn, not in the middle of start-up.
     QTimer::singleShot(kSaveDelayMs, this, &Session::reportIfUnwritable);
@@ -83,10 +85,10 @@ void Session::restore()
         for (int i = 0; i < qMin(count, kRecentLimit); ++i) {
             m_settings->setArrayIndex(i);
             const QVariant entry = m_settings->value(kNicknameKey);
-            if (isText(entry) && !recent.contains(entry.toString()))
-                recent.append(entry.toString());
-            else
+            if (!isText(entry) || recent.contains(entry.toString()))
                 damaged = true;
+            else if (!entry.toString().isEmpty()) // left by earlier versions; nothing to offer
+                recent.append(entry.toString());
         }
         m_settings->endArray();
     }
@@ -102,6 +104,10 @@ void Session::restore()
     }
     m_composer->restoreNickname(nickname);
     m_composer->setRecentCopies(recent);
+    // A form this version does not know is only forgotten: the rest of the work stays.
+    const QVariant form = m_settings->value(kCopyFormKey);
+    if (const auto known = outputFormFromKey(isText(form) ? form.toString() : QString()))
+        m_composer->setLastCopyForm(*known);
     m_saveTimer.stop(); // restoring is no change of the user's
 }
 
@@ -128,6 +134,7 @@ bool Session::save()
 {
     m_saveTimer.stop();
     m_settings->setValue(kNicknameKey, m_composer->nickname());
+    m_settings->setValue(kCopyFormKey, outputFormKey(m_composer->lastCopyForm()));
     m_settings->remove(kRecentKey);
     const QStringList recent = m_composer->recentCopies();
     m_settings->beginWriteArray(kRecentKey, int(recent.size()));

@@ -95,6 +95,7 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     setApplicationTitle(QStringLiteral("Quorvel v1.2"));
     loadToolkitTranslations();
+    installFormAccessibility();
     // The windows are designed for the classic desktop look: group captions on the frame line.
     // Windows too: its native style gives the short buttons too little room for their captions.
     QApplication::setStyle(new DesignStyle);

@@ -168,8 +168,10 @@ void ComposerWindow::createMenu()
             if (item.handler)
                 connect(action, &QAction::triggered, this, item.handler);
         }
-        if (menu->objectName() == QLatin1String("fileMenu"))
+        if (menu->objectName() == QLatin1String("fileMenu")) {
             createRecentMenu(menu);
+            createCopyAsMenu(menu);
+        }
         assignAccessKeys(menu);
     }
     assignAccessKeys(m_menuBar);
@@ -230,12 +232,12 @@ void ComposerWindow::restoreNickname(const QString &nickname)
 
 void ComposerWindow::appendToNick(const QString &text)
 {
-    m_nickEdit->setText(m_nickEdit->text() + text);
+    m_nickEdit->replaceText(m_nickEdit->text() + text);
 }
 
 void ComposerWindow::wrapNick(const QString &prefix, const QString &suffix)
 {
-    m_nickEdit->setText(prefix + m_nickEdit->text() + suffix);
+    m_nickEdit->replaceText(prefix + m_nickEdit->text() + suffix);
 }
 
 void ComposerWindow::openReadyNicknames()
@@ -285,19 +287,25 @@ void ComposerWindow::openStyledText()
 
 void ComposerWindow::copyToClipboard()
 {
-    // Success is claimed only when the clipboard really holds the nickname.
+    copyNickname(m_nickEdit->text(), uiText(kCopiedNotice));
+}
+
+void ComposerWindow::copyNickname(const QString &text, const QString &notice)
+{
+    // Success is claimed only when the clipboard really holds the text. The recent copies
+    // keep the nickname as composed, whatever form went to the clipboard.
     const KeptSelection keep(m_nickEdit);
+    const bool copied = ::copyToClipboard(text);
     const QString nickname = m_nickEdit->text();
-    const bool copied = ::copyToClipboard(nickname);
-    if (copied)
+    if (copied && !nickname.isEmpty()) // an empty copy is nothing to offer again
         rememberCopy(nickname);
-    showNotice(uiText(copied ? kCopiedNotice : kCopyFailedNotice));
+    showNotice(copied ? notice : uiText(kCopyFailedNotice));
 }
 
 void ComposerWindow::askAndClear()
 {
     if (askYesNo(uiText(kClearQuestion)) == Answer::Yes)
-        m_nickEdit->setText(QString());
+        m_nickEdit->replaceText(QString());
 }
 
 void ComposerWindow::exitProgram()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "text/outputforms.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,7 +14,7 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
+class LongTextEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -41,7 +42,8 @@ public:
     explicit ComposerWindow(QWidget *parent = nullptr);
     ~ComposerWindow() override;
 
-    // The one way commands change the nickname: each replaces the field's whole text at once.
+    // The one way commands change the nickname: each replaces the field's whole text at once,
+    // as one step the user can undo.
     void appendToNick(const QString &text);
     void wrapNick(const QString &prefix, const QString &suffix);
 
@@ -56,6 +58,12 @@ public:
     void setRecentCopies(const QStringList &copies);
     void loadRecentCopy(int index);
     void clearRecentCopies();
+
+    // Dosya → Farklı kopyala: the nickname converted to another place's form; Ctrl+Shift+C
+    // repeats the form chosen last.
+    void copyAs(OutputForm form);
+    OutputForm lastCopyForm() const { return m_lastCopyForm; }
+    void setLastCopyForm(OutputForm form);
 
     // Tools group, menu, copy, clear and exit
     void openReadyNicknames();
@@ -90,6 +98,7 @@ signals:
     void toolRequested(ComposerWindow::Tool tool);
     void nicknameChanged(const QString &nickname);
     void recentCopiesChanged(const QStringList &copies);
+    void lastCopyFormChanged(OutputForm form);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -106,6 +115,8 @@ private:
     void createRecentMenu(QMenu *fileMenu);
     void fillRecentMenu();
     void rememberCopy(const QString &nickname);
+    void createCopyAsMenu(QMenu *fileMenu);
+    void copyNickname(const QString &text, const QString &notice);
 
     // Markup: shows a colour dialog and puts its colour on the swatch; the panel and its toggle.
     void pickColor(ColorDialog *dialog, ColorSwatch *swatch);
@@ -114,6 +125,8 @@ private:
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_recentMenu = nullptr;
     QStringList m_recentCopies;
+    QMenu *m_copyAsMenu = nullptr;
+    OutputForm m_lastCopyForm = OutputForm::PlainUnicode;
     QWidget *m_client = nullptr;
 
     QGroupBox *m_markupGroup = nullptr;
@@ -138,7 +151,7 @@ private:
     QPushButton *m_gradientCloseButton = nullptr;
     QPushButton *m_gradientAddButton = nullptr;
 
-    QLineEdit *m_nickEdit = nullptr;
+    LongTextEdit *m_nickEdit = nullptr;
     QLabel *m_nickLabel = nullptr;
 
     QGroupBox *m_toolsGroup = nullptr;
@@ -162,6 +175,12 @@ private:
 QStringList withRecentCopy(QStringList copies, const QString &nickname, int limit = 10);
 // How a recent copy is shown in the menu: its first 60 characters, then "…" when longer.
 QString recentCopyCaption(const QString &nickname);
+
+// The notice after "Farklı kopyala": the form, the characters a person sees in `copied`, and
+// for the game's forms whether its chat takes that much.
+QString copiedAsNotice(OutputForm form, const QString &copied);
+// The palette's emoticon codes, in its order.
+QStringList paletteEmoticonCodes();
 
 // The six upper-case hex digits of a colour given with red in the lowest byte, then green,
 // then blue; the highest byte is ignored.

@@ -64,11 +64,13 @@ QPushButton *makeButton(const MarkupButton &row, QWidget *parent, ComposerWindow
     return button;
 }
 
-ColorSwatch *makeSwatch(const char *name, const QRect &geometry, QWidget *parent)
+ColorSwatch *makeSwatch(
+    const char *name, const QString &label, const QRect &geometry, QWidget *parent)
 {
     auto *swatch = new ColorSwatch(parent);
     swatch->setObjectName(QString::fromLatin1(name));
     swatch->setGeometry(geometry);
+    swatch->setAccessibleLabel(label);
     swatch->setColor(Qt::black, QChar(u'#') + colorToHexText(0));
     return swatch;
 }
@@ -99,7 +101,8 @@ void ComposerWindow::createMarkupGroup()
         = { &m_boldButton, &m_italicButton, &m_underlineButton, &m_strikeButton, &m_colorButton };
     for (size_t i = 0; i < std::size(kMarkupButtons); ++i)
         *members[i] = makeButton(kMarkupButtons[i], m_markupGroup, this);
-    m_colorSwatch = makeSwatch("colorSwatch", { 16, 56, 57, 19 }, m_markupGroup);
+    m_colorSwatch
+        = makeSwatch("colorSwatch", QStringLiteral("Renk"), { 16, 56, 57, 19 }, m_markupGroup);
     m_gradientToggle = makeButton(kGradientToggle, m_markupGroup, this);
     m_colorDialog = makeColorDialog("colorDialog", this);
 }
@@ -113,11 +116,14 @@ void ComposerWindow::createGradientPanel()
     m_gradientPanel->setLineWidth(1);
     m_gradientPanel->setBackgroundRole(QPalette::Light);
     m_gradientPanel->setAutoFillBackground(true);
+    m_gradientPanel->setAccessibleName(QStringLiteral("Geçişli renk paneli"));
 
     m_gradientStartButton = makeButton(kPanelButtons[0], m_gradientPanel, this);
     m_gradientEndButton = makeButton(kPanelButtons[1], m_gradientPanel, this);
-    m_gradientStartSwatch = makeSwatch("gradientStartSwatch", { 8, 40, 65, 19 }, m_gradientPanel);
-    m_gradientEndSwatch = makeSwatch("gradientEndSwatch", { 80, 40, 65, 19 }, m_gradientPanel);
+    m_gradientStartSwatch = makeSwatch(
+        "gradientStartSwatch", QStringLiteral("Baş renk"), { 8, 40, 65, 19 }, m_gradientPanel);
+    m_gradientEndSwatch = makeSwatch(
+        "gradientEndSwatch", QStringLiteral("Son renk"), { 80, 40, 65, 19 }, m_gradientPanel);
 
     m_sampleLabel = new QLabel(QStringLiteral("Örnek:"), m_gradientPanel);
     m_sampleLabel->setObjectName(QStringLiteral("sampleLabel"));
@@ -126,6 +132,7 @@ void ComposerWindow::createGradientPanel()
 
     m_gradientSample = new PictureBox(m_gradientPanel);
     m_gradientSample->setObjectName(QStringLiteral("gradientSample"));
+    m_gradientSample->setAccessibleName(QStringLiteral("Geçişli renk örneği"));
     m_gradientSample->setGeometry(48, 65, 57, 17);
     // Drawn on a transparent ground, through which the panel shows.
     m_gradientSample->setPicture(QStringLiteral(":/art/gradient_sample.png"));

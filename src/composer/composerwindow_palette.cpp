@@ -100,6 +100,14 @@ constexpr Emoticon kEmoticons[] = {
 
 } // namespace
 
+QStringList paletteEmoticonCodes()
+{
+    QStringList codes;
+    for (const Emoticon &emoticon : kEmoticons)
+        codes.append(QString::fromLatin1(emoticon.code));
+    return codes;
+}
+
 void ComposerWindow::createPalette()
 {
     m_paletteGroup = new QGroupBox(QStringLiteral("Gülücükler"), m_client);
@@ -117,6 +125,7 @@ void ComposerWindow::createPalette()
         box->setClickable(true);
         box->setAccessibleName(QString::fromLatin1(emoticon.code) + QLatin1Char(' ')
             + QString::fromUtf16(emoticon.picture));
+        box->setAccessibleDescription(QString::fromUtf16(emoticon.picture));
         connect(box, &PictureBox::clicked, this, [this, entry] { appendEmoticon(entry); });
         m_pictures.append(box);
     }

@@ -1,6 +1,7 @@
 #include "composer/composerwindow.h"
 
 #include "platform/accesskeys.h"
+#include "platform/longtextedit.h"
 #include "platform/messagebox.h"
 #include "text/characters.h"
 
@@ -100,5 +101,5 @@ void ComposerWindow::loadRecentCopy(int index)
     if (!current.isEmpty() && current != chosen
         && askYesNo(QString::fromUtf16(kReplaceQuestion)) != Answer::Yes)
         return;
-    restoreNickname(chosen);
+    m_nickEdit->replaceText(chosen);
 }

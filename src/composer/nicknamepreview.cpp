@@ -1,5 +1,7 @@
 #include "composer/nicknamepreview.h"
 
+#include "text/styledletters.h"
+
 #include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -91,6 +93,9 @@ private:
     void relayout();
     void wrap(qreal width);
     qreal advance(int style, QStringView text);
+    // The font index for a character of this style: the styled letters' own fonts for a
+    // mathematical, circled or fullwidth letter.
+    static int withLetterFonts(int style, QStringView character);
     const QPixmap &scaledPicture(int emoticon);
     qreal pictureWidth(int emoticon);
 
@@ -117,9 +122,11 @@ private:
     QList<qsizetype> m_lineStarts;
     QSize m_laidOutFor;
 
-    std::array<QFont, 16> m_fonts; // indexed by styleIndex()
-    std::array<QHash<char16_t, qreal>, 4> m_unitAdvances;
-    std::array<QHash<QString, qreal>, 4> m_clusterAdvances;
+    // Indexed by styleIndex() plus 16 for mathematical letters and 32 for circled and
+    // fullwidth ones, which are drawn with the fonts that put their marks in place.
+    std::array<QFont, 48> m_fonts;
+    std::array<QHash<char16_t, qreal>, 12> m_unitAdvances;
+    std::array<QHash<QString, qreal>, 12> m_clusterAdvances;
     int m_lineHeight = 0;
     qreal m_ascent = 0;
 
@@ -161,12 +168,16 @@ void NicknamePreview::TextView::setPictures(const QList<QPixmap> &pictures)
 void NicknamePreview::TextView::updateFonts()
 {
     const QFont base = font();
+    const QStringList letterFamilies[]
+        = { {}, fontFamiliesForStyledLetter(0x1D400), fontFamiliesForStyledLetter(0x24B6) };
     for (int style = 0; style < int(m_fonts.size()); ++style) {
         QFont styled = base;
         styled.setBold(style & 1);
         styled.setItalic(style & 2);
         styled.setUnderline(style & 4);
         styled.setStrikeOut(style & 8);
+        if (!letterFamilies[style / 16].isEmpty())
+            styled.setFamilies(letterFamilies[style / 16] + QStringList { base.family() });
         m_fonts[style] = styled;
     }
     for (auto &cache : m_unitAdvances)
@@ -179,10 +190,23 @@ void NicknamePreview::TextView::updateFonts()
     m_scaledPictures.clear();
 }
 
+int NicknamePreview::TextView::withLetterFonts(int style, QStringView character)
+{
+    if (character.isEmpty() || character.front().unicode() < 0x2100)
+        return style; // the quick way out for most text
+    const char32_t first = character.size() > 1 && character[0].isHighSurrogate()
+        ? QChar::surrogateToUcs4(character[0], character[1])
+        : character[0].unicode();
+    if (fontFamiliesForStyledLetter(first).isEmpty())
+        return style;
+    return style + (first >= 0x1D400 || first < 0x2400 ? 16 : 32);
+}
+
 qreal NicknamePreview::TextView::advance(int style, QStringView text)
 {
     // Underline and strike-out do not change the advance.
-    const int measured = style & 3;
+    style = withLetterFonts(style, text);
+    const int measured = (style & 3) + 4 * (style / 16);
     if (text.size() == 1) {
         QHash<char16_t, qreal> &cache = m_unitAdvances[measured];
         const auto found = cache.constFind(text.front().unicode());
@@ -523,6 +547,7 @@ void NicknamePreview::TextView::paintEvent(QPaintEvent *event)
                 color = run.color;
                 text = m_content.visibleText.sliced(character.start, character.length);
             }
+            style = withLetterFonts(style, text);
             if (style != fontInUse) {
                 painter.setFont(m_fonts[style]);
                 fontInUse = style;
@@ -733,6 +758,7 @@ NicknamePreview::NicknamePreview(QWidget *parent) : QWidget(parent)
 {
     m_view = new TextView(this);
     m_view->setObjectName(QStringLiteral("preview"));
+    m_view->setAccessibleName(QStringLiteral("Önizleme"));
     m_lengthLabel = new QLabel(this);
     m_lengthLabel->setObjectName(QStringLiteral("lengthLabel"));
     m_lengthLabel->setTextFormat(Qt::PlainText);
@@ -796,5 +822,7 @@ void NicknamePreview::reparse()
 {
     ParsedNickname parsed = m_markup.parse(m_nickname, kDrawnCharacterLimit);
     m_lengthLabel->setText(MarkupPreview::lengthText(parsed.writtenLength, parsed.visibleLength));
+    // What a screen reader reads: the text the contact sees, pictures by their codes.
+    m_view->setAccessibleDescription(parsed.visibleText);
     m_view->setContent(std::move(parsed));
 }

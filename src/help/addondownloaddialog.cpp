@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -93,6 +95,8 @@ QFileDialog *AddonDownloadDialog::saveDialog()
     m_saveDialog->setFileMode(QFileDialog::AnyFile);
     m_saveDialog->setDefaultSuffix(QStringLiteral("exe"));
     m_saveDialog->setSizeGripEnabled(true);
+    // Offered where downloads go, not in whatever folder the program was started from.
+    m_saveDialog->setDirectory(downloadFolder());
     return m_saveDialog;
 }
 
@@ -135,6 +139,12 @@ void AddonDownloadDialog::runFile(const QString &fileName)
 {
     if (!shellOpen(QUrl::fromLocalFile(fileName)))
         showNotice(QString::fromUtf16(kCannotRunNotice).arg(fileName));
+}
+
+QString downloadFolder()
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return !downloads.isEmpty() && QFileInfo(downloads).isDir() ? downloads : QDir::homePath();
 }
 
 DownloadResult downloadWithoutThrowing(

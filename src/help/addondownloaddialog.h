@@ -49,6 +49,9 @@ private:
     DownloadLimits m_limits;
 };
 
+// The user's download folder, or the home folder where there is none.
+QString downloadFolder();
+
 // As downloadUrlToFile, but never throws: anything thrown ends as a network error.
 DownloadResult downloadWithoutThrowing(
     const QString &address, const QString &fileName, const DownloadLimits &limits = {});

@@ -92,8 +92,9 @@ void UpdateDialog::makeContents()
 
 void UpdateDialog::openWebSite()
 {
-    // Whatever the desktop does with the address, the window stays as it is.
-    shellOpen(siteAddress());
+    // Whatever the desktop does with the address, the window stays as it is; without a
+    // browser the user gets the address to paste.
+    openWebPage(siteAddress());
 }
 
 void UpdateDialog::dismiss()

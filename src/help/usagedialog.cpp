@@ -52,6 +52,7 @@ void UsageDialog::makeContents()
 {
     m_usageText = new QPlainTextEdit(this);
     m_usageText->setObjectName(QStringLiteral("usageText"));
+    m_usageText->setAccessibleName(QStringLiteral("Kullanım"));
     m_usageText->setGeometry(8, 8, 217, 233);
     m_usageText->setPlainText(helpText());
     // Read-only, yet the user may still select and copy with mouse and keyboard.

@@ -19,6 +19,18 @@ void ColorSwatch::setColor(const QColor &color, const QString &text)
         palette.setColor(group, QPalette::Base, color);
     setPalette(palette);
     setText(text);
+    updateAccessibleName();
+}
+
+void ColorSwatch::setAccessibleLabel(const QString &label)
+{
+    m_label = label;
+    updateAccessibleName();
+}
+
+void ColorSwatch::updateAccessibleName()
+{
+    setAccessibleName(m_label.isEmpty() ? text() : m_label + QStringLiteral(": ") + text());
 }
 
 void ColorSwatch::paintEvent(QPaintEvent *event)

@@ -13,10 +13,15 @@ public:
 
     void setColor(const QColor &color, const QString &text);
     QColor color() const { return m_color; }
+    // What the swatch is for, read by screen readers before its colour ("Renk: #FF0000").
+    void setAccessibleLabel(const QString &label);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateAccessibleName();
+
     QColor m_color = Qt::black;
+    QString m_label;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEventLoop>
 #include <QHideEvent>
@@ -36,7 +37,24 @@ int placeAlong(int pos, int length, int areaStart, int areaLength)
     return std::max(areaStart, std::min(pos, areaStart + areaLength - length));
 }
 
+QAccessibleInterface *formAccessible(const QString &className, QObject *object)
+{
+    Q_UNUSED(className);
+    auto *form = qobject_cast<Form *>(object);
+    if (!form || !form->isWindow())
+        return nullptr;
+    const bool dialog = form->windowType() == Qt::Dialog || form->windowType() == Qt::Tool;
+    return new QAccessibleWidget(form, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
 } // namespace
+
+void installFormAccessibility()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(formAccessible);
+}
 
 QPoint placeInside(QPoint pos, QSize framedSize, const QRect &area)
 {

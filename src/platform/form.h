@@ -12,6 +12,10 @@ class QEventLoop;
 // and its top-left corner are always within reach.
 QPoint placeInside(QPoint pos, QSize framedSize, const QRect &area);
 
+// Lets screen readers meet every Form as a frame or a dialog, named by its caption, rather
+// than as an unnamed filler (Qt takes a plain QWidget for a part of a window).
+void installFormAccessibility();
+
 // A top-level window of fixed client size that opens at its designed screen position, moved
 // inside the screen's available area when it would not fit there (as on a small or
 // high-density screen). Closing it only hides it, so whatever the user left in it is there

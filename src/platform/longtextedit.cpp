@@ -17,6 +17,8 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 // QLineEdit's own spacing between its contents rectangle and the text.
@@ -91,6 +93,14 @@ void selectFromTo(QLineEdit *edit, int anchor, int position)
         edit->setSelection(anchor, position - anchor);
 }
 
+bool isRedoKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return event->matches(QKeySequence::Redo)
+        || (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)
+        || (event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 bool isCaption(const QAction *action, const char *caption)
 {
     return action->text().section(u'\t', 0, 0) == QLineEdit::tr(caption);
@@ -128,10 +138,21 @@ LongTextEdit::LongTextEdit(QWidget *parent) : QLineEdit(parent)
             child->installEventFilter(this);
         }
     }
+    // textEdited comes just before textChanged for the user's own changes; a change without
+    // it came from setText() and starts a new history.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_userEdit = !m_applyingStep; });
     connect(this, &QLineEdit::textChanged, this, [this] {
         ++m_textGeneration;
-        if (!m_applyingBulkEdit)
-            m_bulkEdit.reset();
+        if (m_applyingStep || m_lineEditUndo) {
+            // the history moves by itself
+        } else if (!m_userEdit) {
+            startHistory();
+        } else {
+            // New typing: what was undone before it can no longer be done again.
+            m_steps.resize(m_stepsDone);
+            m_typed = currentState();
+        }
+        m_userEdit = false;
         restartBlinking();
     });
     connect(this, &QLineEdit::cursorPositionChanged, this, &LongTextEdit::restartBlinking);
@@ -571,7 +592,7 @@ void LongTextEdit::dropEvent(QDropEvent *event)
 void LongTextEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    // The standard entries know nothing of bulk edits: Undo and Redo take one back or forward,
+    // The standard entries know nothing of whole steps: Undo and Redo go through the history,
     // and Paste, Cut and Delete make them where they are large.
     const auto rewire = [this](QAction *action, auto handler) {
         disconnect(action, &QAction::triggered, this, nullptr);
@@ -581,12 +602,12 @@ void LongTextEdit::contextMenuEvent(QContextMenuEvent *event)
     };
     const bool largeSelection = hasSelectedText() && selectionLength() >= kBulkEditLength;
     for (QAction *action : menu->actions()) {
-        if (isCaption(action, "&Undo") && m_bulkEdit && !m_bulkEdit->undone) {
-            action->setEnabled(true);
-            rewire(action, [this] { undoBulkEdit(); });
-        } else if (isCaption(action, "&Redo") && m_bulkEdit && m_bulkEdit->undone) {
-            action->setEnabled(true);
-            rewire(action, [this] { redoBulkEdit(); });
+        if (isCaption(action, "&Undo")) {
+            action->setEnabled(!isReadOnly() && canUndo());
+            rewire(action, [this] { undoStep(); });
+        } else if (isCaption(action, "&Redo")) {
+            action->setEnabled(!isReadOnly() && canRedo());
+            rewire(action, [this] { redoStep(); });
         } else if (isCaption(action, "&Paste")) {
             rewire(action, [this] {
                 if (!pasteInBulk(QClipboard::Clipboard))
@@ -629,10 +650,14 @@ bool LongTextEdit::handleKeyInBulk(QKeyEvent *event)
 {
     if (isReadOnly())
         return false;
-    if (event->matches(QKeySequence::Undo))
-        return undoBulkEdit();
-    if (event->matches(QKeySequence::Redo))
-        return redoBulkEdit();
+    if (event->matches(QKeySequence::Undo)) {
+        undoStep();
+        return true;
+    }
+    if (isRedoKey(event)) {
+        redoStep();
+        return true;
+    }
     if (event->matches(QKeySequence::Paste)) {
         // Shift+Ctrl+Insert pastes the selection where the desktop has one, as in QLineEdit.
         const bool fromSelection = event->key() == Qt::Key_Insert
@@ -695,60 +720,184 @@ bool LongTextEdit::replaceInBulk(int from, int to, const QString &insertion)
     // Like QLineEdit, what would pass the maximum length is left out.
     const QStringView inserted
         = QStringView(insertion).left(qMax<qsizetype>(0, maxLength() - kept));
-    QString after;
-    after.reserve(kept + inserted.size());
-    after.append(QStringView(before).left(from));
-    after.append(inserted);
-    after.append(QStringView(before).sliced(to));
-
-    BulkEdit edit;
-    edit.textBefore = before;
-    edit.cursorBefore = cursorPosition();
-    edit.selectionStartBefore = selectionStart();
-    edit.selectionLengthBefore = selectionLength();
-    edit.textAfter = after;
-    edit.cursorAfter = from + int(inserted.size());
-    setTextAsEdit(after, true);
-    setCursorPosition(edit.cursorAfter);
-    m_bulkEdit = std::move(edit);
+    TextState after;
+    after.text.reserve(kept + inserted.size());
+    after.text.append(QStringView(before).left(from));
+    after.text.append(inserted);
+    after.text.append(QStringView(before).sliced(to));
+    after.cursor = from + int(inserted.size());
+    pushStep(currentState(), std::move(after), true);
     return true;
 }
 
-bool LongTextEdit::undoBulkEdit()
+void LongTextEdit::replaceText(const QString &text)
 {
-    if (!m_bulkEdit || m_bulkEdit->undone)
-        return false;
-    const BulkEdit &edit = *m_bulkEdit;
-    setTextAsEdit(edit.textBefore, false);
-    if (edit.selectionLengthBefore <= 0)
-        setCursorPosition(edit.cursorBefore);
-    else if (edit.cursorBefore == edit.selectionStartBefore)
-        setSelection(
-            edit.selectionStartBefore + edit.selectionLengthBefore, -edit.selectionLengthBefore);
+    TextState after;
+    after.text = text;
+    after.cursor = int(text.size());
+    pushStep(currentState(), std::move(after), false);
+}
+
+LongTextEdit::TextState LongTextEdit::currentState() const
+{
+    return { text(), cursorPosition(), selectionStart(), selectionLength() };
+}
+
+// A new history from the text as it stands, as setText() gives.
+void LongTextEdit::startHistory()
+{
+    m_steps.clear();
+    m_stepsDone = 0;
+    m_base = currentState();
+    m_typed = m_base;
+}
+
+// Typing since the last whole step becomes a step of its own, done or (when QLineEdit has
+// taken it back) undone, so that the whole step that follows or precedes it keeps it.
+void LongTextEdit::keepTypingAsStep()
+{
+    if (m_typed.text == m_base.text)
+        return;
+    const QString now = text();
+    const bool typingUndone = now == m_base.text;
+    // Typing partly taken back by QLineEdit ends where the text now stands.
+    const TextState typed = typingUndone ? m_typed : currentState();
+    m_steps.resize(m_stepsDone);
+    TextState before = m_base;
+    // The caret goes back to where the typing began.
+    const qsizetype common = std::mismatch(before.text.cbegin(), before.text.cend(),
+                                 typed.text.cbegin(), typed.text.cend())
+                                 .first
+        - before.text.cbegin();
+    before.cursor = int(common);
+    before.selectionStart = -1;
+    before.selectionLength = 0;
+    m_steps.push_back({ std::move(before), typed });
+    if (!typingUndone) {
+        ++m_stepsDone;
+        m_base = typed;
+    }
+    m_typed = m_base;
+}
+
+void LongTextEdit::pushStep(TextState before, TextState after, bool edited)
+{
+    keepTypingAsStep();
+    m_steps.resize(m_stepsDone);
+    m_steps.push_back({ std::move(before), after });
+    ++m_stepsDone;
+    applyState(after, edited);
+    trimHistory();
+}
+
+// Sets the text of a step as QLineEdit's own edits do, marked modified; `edited` announces it
+// as the user's edit (undo and redo are not, as in QLineEdit).
+void LongTextEdit::applyState(const TextState &state, bool edited)
+{
+    m_applyingStep = true;
+    setText(state.text);
+    if (state.selectionLength <= 0)
+        setCursorPosition(state.cursor);
+    else if (state.cursor == state.selectionStart)
+        setSelection(state.selectionStart + state.selectionLength, -state.selectionLength);
     else
-        setSelection(edit.selectionStartBefore, edit.selectionLengthBefore);
-    m_bulkEdit->undone = true;
-    return true;
-}
-
-bool LongTextEdit::redoBulkEdit()
-{
-    if (!m_bulkEdit || !m_bulkEdit->undone)
-        return false;
-    setTextAsEdit(m_bulkEdit->textAfter, false);
-    setCursorPosition(m_bulkEdit->cursorAfter);
-    m_bulkEdit->undone = false;
-    return true;
-}
-
-// Sets the text as the user's own change: modified, and announced as edited when it is not an
-// undo or redo, as QLineEdit announces them.
-void LongTextEdit::setTextAsEdit(const QString &text, bool edited)
-{
-    m_applyingBulkEdit = true;
-    setText(text);
-    m_applyingBulkEdit = false;
+        setSelection(state.selectionStart, state.selectionLength);
     setModified(true);
     if (edited)
-        emit textEdited(text);
+        emit textEdited(state.text);
+    m_applyingStep = false;
+    m_base = { text(), state.cursor, state.selectionStart, state.selectionLength };
+    m_typed = m_base;
+}
+
+// Drops the oldest steps once the texts they hold pass the limit; texts shared between steps
+// or with the field count once.
+void LongTextEdit::trimHistory()
+{
+    const qsizetype limit = qMax(kHistoryChars, 4 * text().size());
+    QSet<const QChar *> counted { text().constData() };
+    qsizetype held = 0;
+    const auto hold = [&](const QString &kept) {
+        if (!counted.contains(kept.constData())) {
+            counted.insert(kept.constData());
+            held += kept.size();
+        }
+    };
+    size_t keep = 0;
+    for (size_t i = m_steps.size(); i-- > 0;) {
+        hold(m_steps[i].before.text);
+        hold(m_steps[i].after.text);
+        if (keep >= 1 && (held > limit || keep >= size_t(kHistorySteps)))
+            break;
+        ++keep;
+    }
+    const size_t dropped = m_steps.size() - keep;
+    if (dropped == 0)
+        return;
+    m_steps.erase(m_steps.begin(), m_steps.begin() + qsizetype(dropped));
+    m_stepsDone -= qMin(m_stepsDone, dropped);
+}
+
+bool LongTextEdit::canUndo() const
+{
+    return isUndoAvailable() || m_stepsDone > 0 || m_typed.text != m_base.text;
+}
+
+bool LongTextEdit::canRedo() const
+{
+    return isRedoAvailable() || m_stepsDone < m_steps.size();
+}
+
+void LongTextEdit::undoStep()
+{
+    stepThroughHistory(true);
+}
+
+void LongTextEdit::redoStep()
+{
+    stepThroughHistory(false);
+}
+
+// QLineEdit's own steps of typing first, then the edit's whole steps.
+void LongTextEdit::stepThroughHistory(bool back)
+{
+    if (isReadOnly())
+        return;
+    if (back ? isUndoAvailable() : isRedoAvailable()) {
+        m_lineEditUndo = true;
+        back ? undo() : redo();
+        m_lineEditUndo = false;
+        return;
+    }
+    back ? undoOwnStep() : redoOwnStep();
+}
+
+bool LongTextEdit::undoOwnStep()
+{
+    keepTypingAsStep();
+    if (m_stepsDone == 0)
+        return false;
+    --m_stepsDone;
+    applyState(m_steps[m_stepsDone].before, false);
+    return true;
+}
+
+bool LongTextEdit::redoOwnStep()
+{
+    if (m_stepsDone >= m_steps.size())
+        return false;
+    applyState(m_steps[m_stepsDone].after, false);
+    ++m_stepsDone;
+    return true;
+}
+
+bool LongTextEdit::event(QEvent *event)
+{
+    // Ctrl+Y and Ctrl+Shift+Z both redo here, whatever the desktop's own keys; no shortcut of
+    // the window takes them from the field.
+    if (event->type() == QEvent::ShortcutOverride && isRedoKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
 class QStyleOptionFrame;
 class QTextLayout;
@@ -20,12 +20,20 @@ class QTextLayout;
 // stretch; and a paste, drop or deletion of kBulkEditLength characters or more replaces the
 // text at once and is undone (Ctrl+Z, the context menu) as one step. Shorter texts and smaller
 // edits are QLineEdit's own, in looks and behaviour.
+//
+// setText() starts a new history, as in QLineEdit; replaceText() is a step the user can undo.
+// Typing is undone by QLineEdit's own steps back to the last whole step, then whole steps are
+// undone, typing between them taken back at once. The history keeps its oldest steps only
+// while the texts it holds stay within kHistoryChars characters or four times the current
+// text, whichever is more; the newest step is always kept.
 class LongTextEdit : public QLineEdit
 {
     Q_OBJECT
 public:
     static constexpr int kLongTextLength = 4096;
     static constexpr int kBulkEditLength = 64 * 1024;
+    static constexpr qsizetype kHistoryChars = 8 * 1024 * 1024;
+    static constexpr int kHistorySteps = 1000;
 
     explicit LongTextEdit(QWidget *parent = nullptr);
     ~LongTextEdit() override;
@@ -35,7 +43,17 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Replaces the whole text as one step of the history, the caret at the end.
+    void replaceText(const QString &text);
+    // Undo and Redo as Ctrl+Z and Ctrl+Y do them: QLineEdit's steps of typing first, then
+    // the edit's own.
+    void undoStep();
+    void redoStep();
+    bool canUndo() const;
+    bool canRedo() const;
+
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -56,17 +74,18 @@ protected:
 private:
     struct Stretch;
 
-    // A bulk edit, kept so that it can be undone and done again until the text changes
-    // otherwise.
-    struct BulkEdit
+    // The text with its caret and selection, before or after a step.
+    struct TextState
     {
-        QString textBefore;
-        int cursorBefore = 0;
-        int selectionStartBefore = -1;
-        int selectionLengthBefore = 0;
-        QString textAfter;
-        int cursorAfter = 0;
-        bool undone = false;
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    struct Step
+    {
+        TextState before;
+        TextState after;
     };
 
     // Drawing and finding positions while the text is long
@@ -86,9 +105,17 @@ private:
     bool pasteInBulk(QClipboard::Mode mode);
     bool replaceInBulk(int from, int to, const QString &insertion);
     bool replaceSelectionInBulk(const QString &insertion);
-    bool undoBulkEdit();
-    bool redoBulkEdit();
-    void setTextAsEdit(const QString &text, bool edited);
+
+    // History
+    TextState currentState() const;
+    void pushStep(TextState before, TextState after, bool edited);
+    void keepTypingAsStep();
+    void applyState(const TextState &state, bool edited);
+    void trimHistory();
+    void startHistory();
+    void stepThroughHistory(bool back);
+    bool undoOwnStep();
+    bool redoOwnStep();
 
     QObject *m_lineControl = nullptr;
     // What the last paint drew; mouse positions are found in it.
@@ -103,6 +130,13 @@ private:
     QBasicTimer m_tripleClickTimer;
     QPoint m_tripleClickPoint;
     int m_dragAnchor = 0;
-    std::optional<BulkEdit> m_bulkEdit;
-    bool m_applyingBulkEdit = false;
+    std::vector<Step> m_steps;
+    size_t m_stepsDone = 0;
+    // The text as the last whole step left it, and the newest text typed since; typing
+    // undone by QLineEdit's steps can still be done again from there.
+    TextState m_base;
+    TextState m_typed;
+    bool m_applyingStep = false;
+    bool m_userEdit = false;
+    bool m_lineEditUndo = false;
 };

@@ -21,6 +21,7 @@ void PersonalTextDialog::makeContents()
 {
     // The order of creation is the tab order, and the panel, created last, lies on top.
     m_topEdit = newEdit(this, "topEdit", { 8, 8, 281, 21 });
+    m_topEdit->setAccessibleName(QStringLiteral("Kişiselleştirilmiş yazı"));
     m_personalGroup = new QGroupBox(QStringLiteral("Kişisel karakterler ile olan nickler"), this);
     m_personalGroup->setObjectName(QStringLiteral("personalGroup"));
     m_personalGroup->setGeometry(8, 40, 281, 129);

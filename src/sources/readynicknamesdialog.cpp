@@ -3,6 +3,8 @@
 #include "platform/controls.h"
 #include "platform/simplecombobox.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -86,6 +88,8 @@ void ReadyNicknamesDialog::makeContents()
     m_nicknameList = new SimpleComboBox(this);
     m_nicknameList->setObjectName(QStringLiteral("nicknameList"));
     m_nicknameList->setGeometry(8, 8, 233, 345);
+    m_nicknameList->edit()->setAccessibleName(QStringLiteral("Hazır nickler"));
+    m_nicknameList->list()->setAccessibleName(QStringLiteral("Hazır nickler"));
     for (const ReadyNick &entry : kReadyNicks)
         m_nicknameList->addItem(QString::fromUtf16(entry.text));
 

@@ -34,6 +34,7 @@ void SayingsDialog::makeContents(const QString &text)
 {
     m_sayingsText = new QPlainTextEdit(this);
     m_sayingsText->setObjectName(QStringLiteral("sayingsText"));
+    m_sayingsText->setAccessibleName(QStringLiteral("Güzel sözler"));
     m_sayingsText->setGeometry(8, 8, 305, 401);
     m_sayingsText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_sayingsText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

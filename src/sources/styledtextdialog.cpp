@@ -59,6 +59,7 @@ void StyledTextDialog::makeContents()
 
     m_styleList = new QListWidget(this);
     m_styleList->setObjectName(QStringLiteral("styleList"));
+    m_styleList->setAccessibleName(QStringLiteral("Süslü yazı biçimleri"));
     m_styleList->setGeometry(kStyleListRect);
     m_styleList->setFont(styledFont);
     m_styleList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,6 +69,13 @@ void StyledTextDialog::makeContents()
         auto *item = new QListWidgetItem(m_styleList);
         item->setData(Qt::UserRole, int(style));
         item->setSizeHint(QSize(0, kRowHeight));
+        const QStringList families = styledLettersFontFamilies(style);
+        if (!families.isEmpty()) {
+            // The row's own fonts, so that the marks of İ Ç Ş Ğ Ö Ü sit on their letters.
+            QFont rowFont = styledFont;
+            rowFont.setFamilies(families + QStringList { font().family() });
+            item->setFont(rowFont);
+        }
         // Screen readers cannot read styled letters: they announce the style instead.
         item->setToolTip(letterStyleName(style));
         item->setData(Qt::AccessibleTextRole, letterStyleName(style));
@@ -121,7 +129,10 @@ void StyledTextDialog::updateRows()
     for (int row = 0; row < m_styleList->count(); ++row) {
         QListWidgetItem *item = m_styleList->item(row);
         const LetterStyle style = styleOf(item);
-        item->setText(styledText(style, text.isEmpty() ? letterStyleName(style) : text));
+        const QString styled = styledText(style, text.isEmpty() ? letterStyleName(style) : text);
+        item->setText(styled);
+        // Read out on request, for a reader that can spell what the style wrote.
+        item->setData(Qt::AccessibleDescriptionRole, styled);
     }
     // With nothing typed the rows are only samples: there is nothing of the user's to add.
     m_addButton->setEnabled(!text.isEmpty());

@@ -5,6 +5,7 @@
 #include "text/mirror.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -81,6 +82,8 @@ void SymbolGroupDialog::makeContents()
     m_groupList = new SimpleComboBox(this);
     m_groupList->setObjectName(QStringLiteral("groupList"));
     m_groupList->setGeometry(8, 8, 289, 161);
+    m_groupList->edit()->setAccessibleName(QStringLiteral("Hazır karakter grupları"));
+    m_groupList->list()->setAccessibleName(QStringLiteral("Hazır karakter grupları"));
     for (const SymbolGroup &group : kSymbolGroups)
         m_groupList->addItem(QString::fromUtf16(group.text));
 
@@ -94,6 +97,7 @@ void SymbolGroupDialog::makeContents()
     }
 
     m_workingEdit = newEdit(this, "workingText", { 8, 208, 289, 21 });
+    m_workingEdit->setAccessibleName(QStringLiteral("Oluşan yazı"));
 
     // The working text follows "Grubu başlat"; "Ekle" comes before "Kapat" though it stands
     // to its right.

@@ -63,6 +63,18 @@ char16_t asciiLower(QChar c)
     return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
 }
 
+// Letters compared in either case, ASCII only, as the messenger compared codes.
+bool startsWithCode(QStringView text, QStringView form)
+{
+    if (text.size() < form.size())
+        return false;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        if (asciiLower(text[i]) != asciiLower(form[i]))
+            return false;
+    }
+    return true;
+}
+
 int hexDigit(QChar c)
 {
     const char16_t unit = asciiLower(c);
@@ -184,47 +196,63 @@ MarkupPreview::MarkupPreview(const QStringList &emoticonCodes)
     setEmoticonCodes(emoticonCodes);
 }
 
+QStringList MarkupPreview::acceptedForms(const QString &code)
+{
+    QStringList forms { code };
+    // A face of a colon or semicolon: with the nose "-" and without it.
+    const bool face = code.size() >= 2 && (code.front() == u':' || code.front() == u';');
+    if (face && code.size() == 3 && code.at(1) == u'-')
+        forms << code.front() + code.sliced(2);
+    else if (face && code.size() == 2)
+        forms << code.front() + QStringLiteral("-") + code.back();
+    return forms;
+}
+
 void MarkupPreview::setEmoticonCodes(const QStringList &codes)
 {
     m_codes = codes;
-    for (QList<int> &list : m_codesByAsciiStart)
+    m_forms.clear();
+    for (QList<int> &list : m_formsByAsciiStart)
         list.clear();
-    m_codesByOtherStart.clear();
+    m_formsByOtherStart.clear();
     for (int index = 0; index < int(codes.size()); ++index) {
         if (codes[index].isEmpty())
             continue;
-        const char16_t first = codes[index].front().unicode();
-        (first < m_codesByAsciiStart.size() ? m_codesByAsciiStart[first]
-                                            : m_codesByOtherStart[first])
-            .append(index);
+        for (const QString &form : acceptedForms(codes[index])) {
+            const char16_t first = asciiLower(form.front());
+            (first < m_formsByAsciiStart.size() ? m_formsByAsciiStart[first]
+                                                : m_formsByOtherStart[first])
+                .append(int(m_forms.size()));
+            m_forms.append({ form, index });
+        }
     }
     const auto longestFirst
-        = [this](int a, int b) { return m_codes[a].size() > m_codes[b].size(); };
-    for (QList<int> &list : m_codesByAsciiStart)
+        = [this](int a, int b) { return m_forms[a].text.size() > m_forms[b].text.size(); };
+    for (QList<int> &list : m_formsByAsciiStart)
         std::stable_sort(list.begin(), list.end(), longestFirst);
-    for (QList<int> &list : m_codesByOtherStart)
+    for (QList<int> &list : m_formsByOtherStart)
         std::stable_sort(list.begin(), list.end(), longestFirst);
 }
 
 int MarkupPreview::emoticonAt(
     QStringView text, qsizetype position, const CharacterBoundaries &characters) const
 {
-    const char16_t first = text[position].unicode();
+    const char16_t first = asciiLower(text[position]);
     const QList<int> *candidates = nullptr;
-    if (first < m_codesByAsciiStart.size()) {
-        candidates = &m_codesByAsciiStart[first];
-    } else if (!m_codesByOtherStart.isEmpty()) {
-        const auto found = m_codesByOtherStart.constFind(first);
-        if (found != m_codesByOtherStart.constEnd())
+    if (first < m_formsByAsciiStart.size()) {
+        candidates = &m_formsByAsciiStart[first];
+    } else if (!m_formsByOtherStart.isEmpty()) {
+        const auto found = m_formsByOtherStart.constFind(first);
+        if (found != m_formsByOtherStart.constEnd())
             candidates = &*found;
     }
     if (!candidates)
         return -1;
     for (int index : *candidates) {
-        const QString &code = m_codes[index];
-        if (!text.sliced(position).startsWith(code))
+        const QString &form = m_forms[index].text;
+        if (!startsWithCode(text.sliced(position), form))
             continue;
-        const qsizetype end = position + code.size();
+        const qsizetype end = position + form.size();
         if (!characters.isBoundary(end))
             continue;
         return index;
@@ -297,10 +325,11 @@ ParsedNickname MarkupPreview::parse(const QString &nickname, qsizetype character
             reachEdges(position);
             while (span + 1 < spans.size() && spans[span + 1].start <= position)
                 ++span;
-            const int emoticon = emoticonAt(visible, position, characters);
+            const int form = emoticonAt(visible, position, characters);
+            const int emoticon = form >= 0 ? m_forms[form].code : -1;
             qsizetype length = 0;
-            if (emoticon >= 0) {
-                length = m_codes[emoticon].size();
+            if (form >= 0) {
+                length = m_forms[form].text.size();
             } else {
                 length = characters.next(position) - position;
             }
@@ -326,7 +355,7 @@ ParsedNickname MarkupPreview::parse(const QString &nickname, qsizetype character
         if (found.emoticon >= 0) {
             closeTextRun();
             PreviewRun run;
-            run.text = m_codes[found.emoticon];
+            run.text = visible.sliced(found.start, found.length);
             run.emoticon = found.emoticon;
             result.runs.append(run);
         } else {

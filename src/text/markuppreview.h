@@ -15,7 +15,7 @@ class CharacterBoundaries;
 // or one emoticon picture. A picture carries no style and no colour, as styles do not change it.
 struct PreviewRun
 {
-    QString text; // the text shown; for a picture, its code as written
+    QString text; // the text shown; for a picture, its code as the nickname writes it
     int emoticon = -1; // index into the emoticon codes, or -1 for text
     bool bold = false;
     bool italic = false;
@@ -62,9 +62,11 @@ struct ParsedNickname
 //   including those an inner colour takes over and emoticon pictures (which take a step
 //   but are not coloured): the first character has the first colour exactly, the last one
 //   the second, each component stepping evenly and rounded to the nearest value.
-// - Emoticon codes are matched after the tags, in the text the contact sees, exactly as
-//   written, the longest code first where several start at the same place. A code is not
-//   matched where it would split a character (a code followed by a combining mark).
+// - Emoticon codes are matched after the tags, in the text the contact sees, as the
+//   messenger matched them: letters in either case ((l) and (L), :d and :D), and a face
+//   code of a colon or semicolon with or without its nose (:-) and :), :o and :-O). The
+//   longest form wins where several start at the same place. A code is not matched where it
+//   would split a character (a code followed by a combining mark).
 // - A character whose code points lie on both sides of a tag is never split; it takes the
 //   style in force at its first code point.
 //
@@ -87,12 +89,23 @@ public:
     // "Uzunluk: N karakter, görünen M"
     static QString lengthText(qsizetype writtenLength, qsizetype visibleLength);
 
+    // Every form each code is matched in: the code first, then its other forms.
+    static QStringList acceptedForms(const QString &code);
+
 private:
+    struct Form
+    {
+        QString text;
+        int code; // index into m_codes
+    };
+    // The index of the form that stands at `position`, or -1.
     int emoticonAt(
         QStringView text, qsizetype position, const CharacterBoundaries &characters) const;
 
     QStringList m_codes;
-    // For each first UTF-16 unit, the indexes of the codes starting with it, longest first.
-    std::array<QList<int>, 128> m_codesByAsciiStart;
-    QHash<char16_t, QList<int>> m_codesByOtherStart;
+    QList<Form> m_forms;
+    // For each first UTF-16 unit (ASCII letters in lower case), the indexes of the forms starting
+    // with it, longest first.
+    std::array<QList<int>, 128> m_formsByAsciiStart;
+    QHash<char16_t, QList<int>> m_formsByOtherStart;
 };

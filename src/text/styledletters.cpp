@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -129,6 +130,7 @@ static constexpr LetterForm kLetterForms[] = {
     // The small capital I has no dot, which a Turkish reader takes for ı: i keeps its dot,
     // as İ does in the other styles.
     {LetterStyle::SmallCaps,    u'i', u"\u026A\u0307"}, // ɪ̇
+    {LetterStyle::SmallCaps,    u'ı', u"\u026A"},      // ɪ, dotless as ı is
     {LetterStyle::SmallCaps,    u'j', u"\u1D0A"},      // ᴊ
     {LetterStyle::SmallCaps,    u'k', u"\u1D0B"},      // ᴋ
     {LetterStyle::SmallCaps,    u'l', u"\u029F"},      // ʟ
@@ -393,7 +395,8 @@ Tables buildTables()
     for (const MarkStyle &row : kMarkStyles)
         tables.marks[int(row.style)] = row.mark;
     for (const LetterForm &row : kLetterForms) {
-        if (row.style == LetterStyle::SmallCaps)
+        // Other tools write ɪ for i: a bare ɪ reads as i unless the text dots its i (below).
+        if (row.style == LetterStyle::SmallCaps && row.letter != u'ı')
             tables.smallCapitalReadings.insert(firstCodePoint(row.form), row.letter);
     }
     for (const SmallCapitalReading &row : kExtraSmallCapitals)
@@ -673,6 +676,19 @@ QString plainText(const QString &text)
     QStringList clusters = graphemeClusters(text);
     for (QString &cluster : clusters)
         cluster = withoutDecoration(cluster);
+    // Small capitals written here carry Turkish marks (ɪ̇ for i, ɢ̆, ᴄ̧, ...), which other
+    // tools never add; beside them a bare ɪ was ı, elsewhere it is another tool's i.
+    const bool marksSmallCapitals
+        = std::any_of(clusters.cbegin(), clusters.cend(), [](const QString &cluster) {
+              const QList<char32_t> points = codePoints(cluster);
+              return points.size() > 1 && tables().smallCapitalReadings.contains(points.first());
+          });
+    if (marksSmallCapitals) {
+        for (QString &cluster : clusters) {
+            if (cluster == u"\u026A")
+                cluster = QStringLiteral("ı");
+        }
+    }
 
     const qsizetype count = clusters.size();
     QString result;
@@ -722,4 +738,39 @@ QString plainText(const QString &text)
 QStringList styledLettersFontFamilies()
 {
     return { QStringLiteral("Symbola"), QStringLiteral("Sawarabi Gothic") };
+}
+
+QStringList styledLettersFontFamilies(LetterStyle style)
+{
+    switch (style) {
+    case LetterStyle::Bold:
+    case LetterStyle::Italic:
+    case LetterStyle::BoldItalic:
+    case LetterStyle::Script:
+    case LetterStyle::BoldScript:
+    case LetterStyle::Fraktur:
+    case LetterStyle::DoubleStruck:
+    case LetterStyle::Monospace:
+    case LetterStyle::SansBold:
+        return { QStringLiteral("DejaVu Math TeX Gyre"), QStringLiteral("Symbola"),
+            QStringLiteral("Sawarabi Gothic") };
+    case LetterStyle::Fullwidth:
+    case LetterStyle::Circled:
+        return { QStringLiteral("Sawarabi Gothic"), QStringLiteral("Symbola") };
+    default:
+        return {};
+    }
+}
+
+QStringList fontFamiliesForStyledLetter(char32_t codePoint)
+{
+    const bool mathematical = (codePoint >= 0x1D400 && codePoint <= 0x1D7FF)
+        || (codePoint >= 0x2102 && codePoint <= 0x2134 && QChar::isLetter(codePoint));
+    if (mathematical)
+        return styledLettersFontFamilies(LetterStyle::Bold);
+    const bool enclosed = (codePoint >= 0x2460 && codePoint <= 0x24FF)
+        || (codePoint >= 0xFF01 && codePoint <= 0xFF5E);
+    if (enclosed)
+        return styledLettersFontFamilies(LetterStyle::Circled);
+    return {};
 }

@@ -41,9 +41,12 @@ if grep ' ./usr/local/' <<<"$contents"; then fail "the package installs into /us
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6network6 fonts-wine fonts-symbola fonts-sawarabi-gothic; do
+for needed in libqt6widgets6 libqt6network6 fonts-wine fonts-symbola fonts-sawarabi-gothic \
+              fonts-dejavu-extra; do
     grep -q "\\b$needed\\b" <<<"$depends" || fail "Depends does not name $needed"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q '\bfonts-noto-color-emoji\b' <<<"$recommends" || fail "Recommends does not name the emoji font"
 
 # What was installed is what the desktop needs: an entry that starts the program by name and
 # square PNG icons of the sizes their folders promise.

@@ -1,0 +1,679 @@
+#include "text/outputforms.h"
+
+#include "text/emoticonemoji.h"
+#include "text/markuppreview.h"
+#include "text/styledletters.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct FormRow
+{
+    OutputForm form;
+    const char16_t *caption;
+    const char *key;
+};
+
+// In the order the user is offered them.
+// clang-format off
+static constexpr FormRow kForms[] = {
+    {OutputForm::PlainUnicode,    u"Düz yazı (Unicode harfler)",   "plain"},
+    {OutputForm::BBCode,          u"Forum (BBCode)",               "bbcode"},
+    {OutputForm::Html,            u"Web sayfası (HTML)",           "html"},
+    {OutputForm::DiscordMarkdown, u"Discord (Markdown)",           "discord"},
+    {OutputForm::MinecraftLegacy, u"Minecraft (&#RRGGBB kodları)", "minecraft"},
+    {OutputForm::MiniMessage,     u"Minecraft (MiniMessage)",      "minimessage"},
+};
+// clang-format on
+
+const FormRow &formRow(OutputForm form)
+{
+    for (const FormRow &row : kForms) {
+        if (row.form == form)
+            return row;
+    }
+    return kForms[0];
+}
+
+// In the order tags nest, outermost first. Italic is innermost so that Markdown, whose
+// italics may not begin or end with a space, can leave the spaces at its edges outside.
+enum Style : quint8 { StrikeOut, Underline, Bold, Italic, StyleCount };
+using Styles = std::array<bool, StyleCount>;
+
+struct Look
+{
+    Styles styles {};
+    bool colored = false;
+    QRgb color = 0; // 0xRRGGBB
+    friend bool operator==(const Look &, const Look &) = default;
+};
+
+// A stretch of the visible text written alike: text of one look, or one emoticon.
+struct Piece
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    Look look;
+    bool emoticon = false;
+};
+
+bool isBlank(QStringView text)
+{
+    for (QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+Look lookOf(const PreviewRun &run, bool keepColors)
+{
+    Look look;
+    look.styles[StrikeOut] = run.strikeOut;
+    look.styles[Underline] = run.underline;
+    look.styles[Bold] = run.bold;
+    look.styles[Italic] = run.italic;
+    if (keepColors && run.color.isValid()) {
+        look.colored = true;
+        look.color = run.color.rgb() & 0xFFFFFFu;
+    }
+    return look;
+}
+
+// The runs as pieces: neighbours that look alike share one, and a coloured space takes no
+// colour of its own (a colour on it shows nowhere): it joins the text before it where the
+// styles match and is left uncoloured otherwise. The runs lie one after another in the
+// visible text.
+QList<Piece> readPieces(const ParsedNickname &nickname, bool keepColors)
+{
+    QList<Piece> pieces;
+    qsizetype at = 0;
+    for (const PreviewRun &run : nickname.runs) {
+        const qsizetype end = at + run.text.size();
+        Piece *last = pieces.isEmpty() || pieces.last().emoticon ? nullptr : &pieces.last();
+        if (run.isPicture()) {
+            pieces.append({ at, end, {}, true });
+        } else {
+            Look look = lookOf(run, keepColors);
+            if (look.colored && isBlank(run.text)) {
+                if (last && last->look.styles == look.styles)
+                    look = last->look;
+                else
+                    look.colored = false, look.color = 0;
+            }
+            if (last && last->look == look)
+                last->end = end;
+            else
+                pieces.append({ at, end, look, false });
+        }
+        at = end;
+    }
+    return pieces;
+}
+
+void appendHex(QString &out, QRgb color)
+{
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    out += u'#';
+    for (int shift = 20; shift >= 0; shift -= 4)
+        out += QChar(kDigits[(color >> shift) & 0xF]);
+}
+
+QString emoticonText(QStringView code, bool asEmoji)
+{
+    if (asEmoji) {
+        const QString emoji = emojiForEmoticon(code);
+        if (!emoji.isEmpty())
+            return emoji;
+    }
+    return code.toString();
+}
+
+// --- Forms that nest tags: BBCode, HTML, Markdown, MiniMessage ---
+
+struct ColorTag
+{
+    enum Kind : quint8 { None, Solid, Gradient };
+    Kind kind = None;
+    QRgb from = 0;
+    QRgb to = 0;
+    friend bool operator==(const ColorTag &, const ColorTag &) = default;
+};
+
+struct NestedSyntax
+{
+    std::array<const char16_t *, StyleCount> open; // indexed by Style
+    std::array<const char16_t *, StyleCount> close;
+    void (*openColor)(QString &out, const ColorTag &tag);
+    void (*closeColor)(QString &out, const ColorTag &tag);
+    void (*escape)(QString &out, QStringView text);
+    bool emoji; // emoticons as emoji, or as typed
+    // Whether `marker`, written after `written`, would be misread unless an invisible
+    // character stands between them; null where nothing is misread.
+    bool (*needsSeparator)(QStringView written, QStringView marker, bool closing);
+};
+
+constexpr char16_t kZeroWidthSpace = u'\u200B';
+
+// Writes pieces with tags opened and closed as the look changes: the tags always nest, colour
+// innermost, then italic, bold, underline, strike-through; a change closes what lies inside
+// the outermost style that changes and opens it again.
+class NestedWriter
+{
+public:
+    NestedWriter(const NestedSyntax &syntax, QString &out) : m_syntax(syntax), m_out(out) { }
+
+    void write(QStringView text, const Styles &styles, const ColorTag &color)
+    {
+        moveTo(styles, color);
+        m_syntax.escape(m_out, text);
+    }
+
+    void finish() { moveTo({}, {}); }
+
+private:
+    void moveTo(const Styles &styles, const ColorTag &color)
+    {
+        int first = 0;
+        while (first < StyleCount && m_styles[first] == styles[first])
+            ++first;
+        if (first == StyleCount && m_color == color)
+            return;
+        bool closed = false;
+        if (m_color.kind != ColorTag::None) {
+            m_syntax.closeColor(m_out, m_color);
+            closed = true;
+        }
+        for (int style = StyleCount - 1; style >= first; --style) {
+            if (m_styles[style]) {
+                appendMarker(m_syntax.close[style], true);
+                closed = true;
+            }
+        }
+        for (int style = first; style < StyleCount; ++style) {
+            if (!styles[style])
+                continue;
+            // Only a marker that follows a closing one can run into it.
+            if (closed)
+                appendMarker(m_syntax.open[style], false);
+            else
+                m_out += QStringView(m_syntax.open[style]);
+            closed = false;
+        }
+        if (color.kind != ColorTag::None)
+            m_syntax.openColor(m_out, color);
+        m_styles = styles;
+        m_color = color;
+    }
+
+    void appendMarker(QStringView marker, bool closing)
+    {
+        if (m_syntax.needsSeparator && m_syntax.needsSeparator(m_out, marker, closing))
+            m_out += kZeroWidthSpace;
+        m_out += marker;
+    }
+
+    const NestedSyntax &m_syntax;
+    QString &m_out;
+    Styles m_styles {};
+    ColorTag m_color;
+};
+
+QString writeNested(const ParsedNickname &nickname, const NestedSyntax &syntax,
+    const QList<Piece> &pieces, const QList<ColorTag> &colors)
+{
+    const QStringView visible(nickname.visibleText);
+    QString out;
+    out.reserve(visible.size() * 2);
+    NestedWriter writer(syntax, out);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const Piece &piece = pieces[i];
+        const QStringView text = visible.sliced(piece.start, piece.end - piece.start);
+        if (piece.emoticon)
+            writer.write(emoticonText(text, syntax.emoji), {}, {});
+        else
+            writer.write(text, piece.look.styles, colors[i]);
+    }
+    writer.finish();
+    return out;
+}
+
+QList<ColorTag> solidColors(const QList<Piece> &pieces)
+{
+    QList<ColorTag> colors;
+    colors.reserve(pieces.size());
+    for (const Piece &piece : pieces) {
+        colors.append(piece.look.colored
+                ? ColorTag { ColorTag::Solid, piece.look.color, piece.look.color }
+                : ColorTag {});
+    }
+    return colors;
+}
+
+void appendEscaped(QString &out, QStringView text, bool (*special)(QChar), QStringView before)
+{
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (special(text[i])) {
+            out += text.sliced(copied, i - copied);
+            out += before;
+            copied = i;
+        }
+    }
+    out += text.sliced(copied);
+}
+
+// BBCode has no escape of its own: an invisible character after every bracket keeps text
+// that looks like a tag from being read as one.
+void escapeBBCode(QString &out, QStringView text)
+{
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'[') {
+            out += text.sliced(copied, i + 1 - copied);
+            out += kZeroWidthSpace;
+            copied = i + 1;
+        }
+    }
+    out += text.sliced(copied);
+}
+
+void escapeHtml(QString &out, QStringView text)
+{
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char16_t *entity = c == u'<' ? u"&lt;"
+            : c == u'>'                    ? u"&gt;"
+            : c == u'&'                    ? u"&amp;"
+            : c == u'"'                    ? u"&quot;"
+                                           : nullptr;
+        if (entity) {
+            out += text.sliced(copied, i - copied);
+            out += QStringView(entity);
+            copied = i + 1;
+        }
+    }
+    out += text.sliced(copied);
+}
+
+// Discord's Markdown takes a backslash before any punctuation as "this one as typed". These are
+// the characters that mean something to it: styles, code, spoilers, quotes, headings, lists,
+// links, emoji names and mentions.
+bool isMarkdownSpecial(QChar c)
+{
+    return QStringView(u"\\*_~`|<>#-+[]():.").contains(c);
+}
+
+void escapeMarkdown(QString &out, QStringView text)
+{
+    appendEscaped(out, text, isMarkdownSpecial, u"\\");
+}
+
+bool isMiniMessageSpecial(QChar c)
+{
+    return c == u'<' || c == u'\\';
+}
+
+void escapeMiniMessage(QString &out, QStringView text)
+{
+    appendEscaped(out, text, isMiniMessageSpecial, u"\\");
+}
+
+void noColor(QString &, const ColorTag &) { }
+
+// Discord's patterns read "**" and "*" written back to back as one run of stars, "~~" before
+// "_" as no strike-through at all, and a tilde of the text just before "~~" as the end of the
+// strike-through (its pattern, unlike the others, skips no escapes).
+bool markdownNeedsSeparator(QStringView written, QStringView marker, bool closing)
+{
+    if (closing)
+        return marker == u"~~" && written.endsWith(u"\\~");
+    return (written.endsWith(u'*') && marker.startsWith(u'*'))
+        || (written.endsWith(u"~~") && marker.startsWith(u'_'));
+}
+
+// clang-format off
+const NestedSyntax kBBCode {
+    {u"[s]", u"[u]", u"[b]", u"[i]"},
+    {u"[/s]", u"[/u]", u"[/b]", u"[/i]"},
+    [](QString &out, const ColorTag &tag) { out += u"[color="; appendHex(out, tag.from); out += u']'; },
+    [](QString &out, const ColorTag &) { out += u"[/color]"; },
+    escapeBBCode, true, nullptr,
+};
+
+const NestedSyntax kHtml {
+    {u"<s>", u"<u>", u"<b>", u"<i>"},
+    {u"</s>", u"</u>", u"</b>", u"</i>"},
+    [](QString &out, const ColorTag &tag) {
+        out += u"<span style=\"color:"; appendHex(out, tag.from); out += u"\">"; },
+    [](QString &out, const ColorTag &) { out += u"</span>"; },
+    escapeHtml, true, nullptr,
+};
+
+const NestedSyntax kMarkdown {
+    {u"~~", u"__", u"**", u"*"},
+    {u"~~", u"__", u"**", u"*"},
+    noColor, noColor, escapeMarkdown, true, markdownNeedsSeparator,
+};
+
+const NestedSyntax kMiniMessage {
+    {u"<st>", u"<u>", u"<b>", u"<i>"},
+    {u"</st>", u"</u>", u"</b>", u"</i>"},
+    [](QString &out, const ColorTag &tag) {
+        if (tag.kind == ColorTag::Gradient) {
+            out += u"<gradient:"; appendHex(out, tag.from); out += u':'; appendHex(out, tag.to);
+        } else {
+            out += u"<color:"; appendHex(out, tag.from);
+        }
+        out += u'>';
+    },
+    [](QString &out, const ColorTag &tag) {
+        out += tag.kind == ColorTag::Gradient ? u"</gradient>" : u"</color>"; },
+    escapeMiniMessage, false, nullptr,
+};
+// clang-format on
+
+// Markdown italics may not begin or end with a space: spaces at the edges of an italic piece
+// go outside it, where the italic would not have shown anyway. Every piece is its own italic
+// stretch, as italic nests innermost.
+QList<Piece> withItalicEdgesOutside(QStringView visible, const QList<Piece> &pieces)
+{
+    QList<Piece> result;
+    result.reserve(pieces.size());
+    for (const Piece &piece : pieces) {
+        if (piece.emoticon || !piece.look.styles[Italic]) {
+            result.append(piece);
+            continue;
+        }
+        qsizetype first = piece.start;
+        qsizetype last = piece.end;
+        while (first < last && visible[first].isSpace())
+            ++first;
+        while (last > first && visible[last - 1].isSpace())
+            --last;
+        Piece edge = piece;
+        edge.look.styles[Italic] = false;
+        if (first > piece.start)
+            result.append({ piece.start, first, edge.look, false });
+        if (last > first)
+            result.append({ first, last, piece.look, false });
+        if (piece.end > last)
+            result.append({ last, piece.end, edge.look, false });
+    }
+    return result;
+}
+
+// --- MiniMessage gradients ---
+
+// The colour the game gives code point `index` of `size` in <gradient:from:to>, worked out in
+// the single-precision arithmetic it uses (Adventure's GradientTransformation and
+// TextColor.lerp), halves rounded up.
+QRgb miniMessageGradientColor(QRgb from, QRgb to, qsizetype index, qsizetype size)
+{
+    const float multiplier = size <= 1 ? 0.0f : 1.0f / float(size - 1);
+    const float position = std::fmod(float(index) * multiplier, 2.0f);
+    const int low = int(std::floor(position));
+    const int high = int(std::ceil(position)) % 2;
+    const float t = std::clamp(position - float(low), 0.0f, 1.0f);
+    const QRgb colors[2] = { from, to };
+    const QRgb a = colors[low % 2];
+    const QRgb b = colors[high];
+    const auto component = [t](int x, int y) {
+        const float value = float(x) + t * float(y - x);
+        int rounded = int(std::floor(value));
+        if (value - float(rounded) >= 0.5f)
+            ++rounded;
+        return rounded;
+    };
+    return (component(qRed(a), qRed(b)) << 16) | (component(qGreen(a), qGreen(b)) << 8)
+        | component(qBlue(a), qBlue(b));
+}
+
+bool isLowSurrogateAfterHigh(QStringView text, qsizetype i)
+{
+    return i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
+}
+
+// Whether <gradient:first:last> over pieces [begin, end) gives every visible character the
+// colour the preview gives it. The game steps by code points, so it fits only where the
+// preview's steps (by characters) fall on the same colours.
+bool fitsMiniMessageGradient(
+    QStringView visible, const QList<Piece> &pieces, qsizetype begin, qsizetype end)
+{
+    const qsizetype start = pieces[begin].start;
+    const qsizetype stop = pieces[end - 1].end;
+    if (visible[start].isSpace() || visible[stop - 1].isSpace())
+        return false;
+    qsizetype size = 0;
+    for (qsizetype i = start; i < stop; ++i)
+        size += isLowSurrogateAfterHigh(visible, i) ? 0 : 1;
+    const QRgb from = pieces[begin].look.color;
+    const QRgb to = pieces[end - 1].look.color;
+    qsizetype index = 0;
+    for (qsizetype p = begin; p < end; ++p) {
+        for (qsizetype i = pieces[p].start; i < pieces[p].end; ++i) {
+            if (isLowSurrogateAfterHigh(visible, i))
+                continue;
+            if (!visible[i].isSpace()
+                && miniMessageGradientColor(from, to, index, size) != pieces[p].look.color)
+                return false;
+            ++index;
+        }
+    }
+    return true;
+}
+
+// Neighbouring coloured pieces of the same styles are one gradient tag where the game's own
+// gradient gives exactly the preview's colours; otherwise each keeps a colour tag.
+QList<ColorTag> miniMessageColors(QStringView visible, const QList<Piece> &pieces)
+{
+    QList<ColorTag> colors = solidColors(pieces);
+    for (qsizetype begin = 0; begin < pieces.size();) {
+        qsizetype end = begin + 1;
+        const Piece &first = pieces[begin];
+        if (first.emoticon || !first.look.colored) {
+            begin = end;
+            continue;
+        }
+        while (end < pieces.size() && !pieces[end].emoticon && pieces[end].look.colored
+            && pieces[end].look.styles == first.look.styles)
+            ++end;
+        if (end - begin >= 2 && fitsMiniMessageGradient(visible, pieces, begin, end)) {
+            const ColorTag gradient { ColorTag::Gradient, first.look.color,
+                pieces[end - 1].look.color };
+            for (qsizetype p = begin; p < end; ++p)
+                colors[p] = gradient;
+        }
+        begin = end;
+    }
+    return colors;
+}
+
+// --- Minecraft's & codes ---
+
+// Style codes in the order they are written.
+constexpr std::pair<Style, char16_t> kMinecraftStyleCodes[] = {
+    { Bold, u'l' },
+    { Italic, u'o' },
+    { Underline, u'n' },
+    { StrikeOut, u'm' },
+};
+
+bool isMinecraftCodeCharacter(QChar c)
+{
+    return QStringView(u"0123456789abcdefklmnorxABCDEFKLMNORX#").contains(c);
+}
+
+// Minecraft keeps colour and styles until the next code; a colour code (and &r) ends every
+// style, so the styles in force are written again after it.
+class MinecraftWriter
+{
+public:
+    explicit MinecraftWriter(QString &out) : m_out(out) { }
+
+    void write(QStringView text, const Look &look)
+    {
+        moveTo(look);
+        // No escape exists: an & that would start a code is followed by a code that states
+        // again what is in force, so it shows as typed and nothing changes.
+        qsizetype copied = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'&' || (i + 1 < text.size() && !isMinecraftCodeCharacter(text[i + 1])))
+                continue;
+            m_out += text.sliced(copied, i + 1 - copied);
+            copied = i + 1;
+            restate(m_look);
+        }
+        m_out += text.sliced(copied);
+    }
+
+private:
+    void moveTo(const Look &look)
+    {
+        if (look == m_look)
+            return;
+        bool ended = m_look.colored && !look.colored;
+        for (int style = 0; style < StyleCount; ++style)
+            ended |= m_look.styles[style] && !look.styles[style];
+        if (ended || (look.colored && (!m_look.colored || look.color != m_look.color))) {
+            restate(look);
+        } else {
+            for (const auto &[style, code] : kMinecraftStyleCodes) {
+                if (look.styles[style] && !m_look.styles[style])
+                    appendCode(code);
+            }
+        }
+        m_look = look;
+    }
+
+    void restate(const Look &look)
+    {
+        if (look.colored) {
+            m_out += u'&';
+            appendHex(m_out, look.color);
+        } else {
+            appendCode(u'r');
+        }
+        for (const auto &[style, code] : kMinecraftStyleCodes) {
+            if (look.styles[style])
+                appendCode(code);
+        }
+    }
+
+    void appendCode(char16_t code)
+    {
+        m_out += u'&';
+        m_out += QChar(code);
+    }
+
+    QString &m_out;
+    Look m_look;
+};
+
+QString writeMinecraft(const ParsedNickname &nickname)
+{
+    const QStringView visible(nickname.visibleText);
+    QString out;
+    out.reserve(visible.size() * 2);
+    MinecraftWriter writer(out);
+    for (const Piece &piece : readPieces(nickname, true))
+        writer.write(visible.sliced(piece.start, piece.end - piece.start), piece.look);
+    return out;
+}
+
+// --- Plain Unicode ---
+
+QString writePlain(const ParsedNickname &nickname)
+{
+    const QStringView visible(nickname.visibleText);
+    QString out;
+    out.reserve(visible.size() * 2);
+    for (const Piece &piece : readPieces(nickname, false)) {
+        const QStringView text = visible.sliced(piece.start, piece.end - piece.start);
+        if (piece.emoticon) {
+            out += emoticonText(text, true);
+            continue;
+        }
+        const Styles &styles = piece.look.styles;
+        QString styled = text.toString();
+        if (styles[Bold] || styles[Italic]) {
+            const LetterStyle letters = !styles[Italic] ? LetterStyle::Bold
+                : styles[Bold]                          ? LetterStyle::BoldItalic
+                                                        : LetterStyle::Italic;
+            styled = styledText(letters, styled);
+        }
+        if (styles[Underline])
+            styled = styledText(LetterStyle::Underlined, styled);
+        if (styles[StrikeOut])
+            styled = styledText(LetterStyle::Struck, styled);
+        out += styled;
+    }
+    return out;
+}
+
+} // namespace
+
+QList<OutputForm> outputForms()
+{
+    QList<OutputForm> forms;
+    for (const FormRow &row : kForms)
+        forms.append(row.form);
+    return forms;
+}
+
+QString outputFormCaption(OutputForm form)
+{
+    return QString::fromUtf16(formRow(form).caption);
+}
+
+QString outputFormKey(OutputForm form)
+{
+    return QString::fromLatin1(formRow(form).key);
+}
+
+std::optional<OutputForm> outputFormFromKey(const QString &key)
+{
+    for (const FormRow &row : kForms) {
+        if (key == QLatin1String(row.key))
+            return row.form;
+    }
+    return std::nullopt;
+}
+
+bool isMinecraftForm(OutputForm form)
+{
+    return form == OutputForm::MinecraftLegacy || form == OutputForm::MiniMessage;
+}
+
+QString convertNickname(const ParsedNickname &nickname, OutputForm form)
+{
+    switch (form) {
+    case OutputForm::PlainUnicode:
+        return writePlain(nickname);
+    case OutputForm::BBCode: {
+        const QList<Piece> pieces = readPieces(nickname, true);
+        return writeNested(nickname, kBBCode, pieces, solidColors(pieces));
+    }
+    case OutputForm::Html: {
+        const QList<Piece> pieces = readPieces(nickname, true);
+        return writeNested(nickname, kHtml, pieces, solidColors(pieces));
+    }
+    case OutputForm::DiscordMarkdown: {
+        const QList<Piece> pieces
+            = withItalicEdgesOutside(nickname.visibleText, readPieces(nickname, false));
+        return writeNested(nickname, kMarkdown, pieces, solidColors(pieces));
+    }
+    case OutputForm::MinecraftLegacy:
+        return writeMinecraft(nickname);
+    case OutputForm::MiniMessage: {
+        const QList<Piece> pieces = readPieces(nickname, true);
+        return writeNested(
+            nickname, kMiniMessage, pieces, miniMessageColors(nickname.visibleText, pieces));
+    }
+    }
+    return {};
+}

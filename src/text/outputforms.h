@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct ParsedNickname;
+
+// The places people put decorated names today each read their own form. Every form is
+// written from the preview's own reading of the nickname, so what shows there (colours of a
+// gradient to the last step included) is what the other place shows.
+enum class OutputForm {
+    PlainUnicode, // styled Unicode letters, combining lines; colours dropped
+    BBCode, // forums: [b] [i] [u] [s] [color=#RRGGBB]
+    Html, // web pages: <b> <i> <u> <s> <span style="color:#RRGGBB">
+    DiscordMarkdown, // ** * __ ~~; colours dropped
+    MinecraftLegacy, // &l &o &n &m &r and &#RRGGBB
+    MiniMessage, // <b> <i> <u> <st> <color:#RRGGBB> <gradient:#RRGGBB:#RRGGBB>
+};
+
+// Every form, in the order the user is offered them.
+QList<OutputForm> outputForms();
+
+// What the user reads in the menu, e.g. "Forum (BBCode)".
+QString outputFormCaption(OutputForm form);
+
+// A stable name for the settings, and the way back; unknown names give nothing.
+QString outputFormKey(OutputForm form);
+std::optional<OutputForm> outputFormFromKey(const QString &key);
+
+// The game counts its chat limit in UTF-16 code units.
+constexpr qsizetype kMinecraftChatLimit = 256;
+bool isMinecraftForm(OutputForm form);
+
+// The nickname the preview read, written in `form`. Linear in the length of the nickname.
+// The nickname must be read without a character limit; whatever the limit cut off is lost.
+QString convertNickname(const ParsedNickname &nickname, OutputForm form);

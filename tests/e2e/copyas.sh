@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# "Farklı kopyala" in the real program under X: the submenu is reached by its access keys
+# (Alt+D, F, F gives "Forum (BBCode)"), the converted nickname fills the clipboard and the
+# selection, and after a restart Ctrl+Shift+C copies again in that form.
+set -u
+program=$1
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb
+export XDG_CONFIG_HOME
+XDG_CONFIG_HOME=$(mktemp -d)
+scratch=$(mktemp -d)
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$XDG_CONFIG_HOME" "$scratch"' EXIT
+passed=0
+failed=0
+app=
+
+check() { # name, condition result
+    if [ "$2" -eq 0 ]; then echo "PASS: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
+}
+
+start() {
+    env -u QT_QPA_PLATFORM "$program" &
+    app=$!
+    # Only this run's window (--all: the name and the process both must match): another
+    # program's window of the same name is never touched.
+    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid $app --name '^Quorvel 1\.2$' | head -n 1)
+    [ -n "$window" ] || { echo "FAIL: no window"; kill $app 2>/dev/null; exit 1; }
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.3
+}
+
+quit_program() {
+    # Typed into our own window once it has the focus: with the keys sent to the window by
+    # id (xdotool key --window), the program started next was seen to end at once.
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+q
+    for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+    kill -0 $app 2>/dev/null && { echo "FAIL: Ctrl+Q did not end the program"; kill $app; }
+    wait $app 2>/dev/null
+}
+
+# The success notice takes the keyboard; Enter closes it. Then the clipboard and selection.
+close_notice_and_read() {
+    notice=$(timeout 10 xdotool search --all --sync --onlyvisible --pid $app --name '^Quorvel v1\.2$' | head -n 1)
+    if [ -n "$notice" ]; then
+        xdotool windowfocus --sync "$notice" 2>/dev/null || true
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 50); do xdotool search --all --onlyvisible --pid $app --name '^Quorvel v1\.2$' >/dev/null || break; sleep 0.1; done
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xclip -selection clipboard -o >"$scratch/clipboard" 2>/dev/null
+    xclip -selection primary -o >"$scratch/primary" 2>/dev/null
+}
+
+clear_clipboards() {
+    echo -n old | xclip -selection clipboard -i
+    echo -n old | xclip -selection primary -i
+}
+
+printf '%s' '[c=#FF0000]Ali[/c=#0000FF] (L)' >"$scratch/nickname"
+printf '%s' '[color=#FF0000]A[/color][color=#7F0080]l[/color][color=#0000FF]i[/color] ❤️' >"$scratch/expected"
+
+start
+xclip -selection clipboard -i "$scratch/nickname"
+xdotool mousemove --window "$window" 100 438 click 1
+sleep 0.2
+xdotool key --clearmodifiers ctrl+a ctrl+v
+sleep 0.3
+clear_clipboards
+xdotool key --clearmodifiers alt+d
+sleep 0.3
+xdotool key --clearmodifiers f
+sleep 0.3
+xdotool key --clearmodifiers f
+close_notice_and_read
+cmp -s "$scratch/expected" "$scratch/clipboard"; check "Dosya → Farklı kopyala → Forum (BBCode) copies the BBCode" $?
+cmp -s "$scratch/expected" "$scratch/primary"; check "the selection holds it too" $?
+quit_program
+
+start
+clear_clipboards
+xdotool mousemove --window "$window" 100 438 click 1
+sleep 0.2
+xdotool key --clearmodifiers ctrl+shift+c
+close_notice_and_read
+cmp -s "$scratch/expected" "$scratch/clipboard"; check "after a restart Ctrl+Shift+C copies in the form chosen last" $?
+quit_program
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
