@@ -6,7 +6,11 @@ include(GNUInstallDirs)
 # metainfo and its icons are all named after it.
 set(QUORVEL_APP_ID org.quorvel.Quorvel)
 
-install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  install(TARGETS quorvel RUNTIME DESTINATION .)
+else()
+  install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
   set(QUORVEL_DATA_DIR ${CMAKE_BINARY_DIR}/packaging)
@@ -98,6 +102,9 @@ if(QUORVEL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6, libqt6network6")
+endif()
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/windows.cmake)
 endif()
 include(CPack)
 

@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <qt_windows.h>
+#endif
+
 namespace {
 
 constexpr int kExitUsage = 2; // the shell's convention for a command used wrongly
@@ -55,8 +60,44 @@ static constexpr ToolkitOption kToolkitOptions[] = {
 };
 // clang-format on
 
+#ifdef Q_OS_WIN
+// A program built for the Windows GUI has no console of its own: what it prints goes to the
+// console it was started from, unless its output was redirected to a file or a pipe.
+void useParentConsole()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const auto redirected = [](DWORD handle) {
+        const HANDLE h = GetStdHandle(handle);
+        return h != nullptr && h != INVALID_HANDLE_VALUE;
+    };
+    const bool outRedirected = redirected(STD_OUTPUT_HANDLE);
+    const bool errRedirected = redirected(STD_ERROR_HANDLE);
+    if ((outRedirected && errRedirected) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!outRedirected)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!errRedirected)
+        std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
 void print(FILE *stream, const QString &text)
 {
+#ifdef Q_OS_WIN
+    useParentConsole();
+    // A console takes the text as UTF-16, whatever its code page; files and pipes get UTF-8.
+    const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (GetConsoleMode(console, &mode)) {
+        std::fflush(stream);
+        DWORD written = 0;
+        WriteConsoleW(console, text.utf16(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+#endif
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }

@@ -97,10 +97,9 @@ void prepareApplication()
     setApplicationTitle(QStringLiteral("Quorvel v1.2"));
     loadToolkitTranslations();
     installFormAccessibility();
-#ifndef Q_OS_WIN
     // The windows are designed for the classic desktop look: group captions on the frame line.
+    // Windows too: its native style gives the short buttons too little room for their captions.
     QApplication::setStyle(new DesignStyle);
-#endif
     loadDesignFonts();
     QApplication::setFont(designFont());
 }
