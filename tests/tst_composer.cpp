@@ -45,8 +45,9 @@ QString modalOpenedBy(const std::function<void()> &trigger)
     auto opened = std::make_shared<QString>();
     whenModal([opened](QWidget *modal) {
         *opened = modal->objectName();
-        // The composer takes no input while the dialog is up.
-        if (composer()->isActiveWindow())
+        // The composer takes no input while the dialog is up; the window system hands the
+        // keyboard over a moment after the dialog shows.
+        if (!QTest::qWaitFor([] { return !composer()->isActiveWindow(); }, 1000))
             *opened += QStringLiteral(" (composer still active)");
         modal->close();
     }, 1000);
