@@ -42,7 +42,7 @@ bool showActive(QWidget *window)
 {
     window->show();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, 10000); // slow on a busy machine
 }
 
 QString nameOf(const QWidget *widget)
