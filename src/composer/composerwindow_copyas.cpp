@@ -1,6 +1,7 @@
 #include "composer/composerwindow.h"
 
 #include "platform/accesskeys.h"
+#include "platform/longtextedit.h"
 #include "text/characters.h"
 #include "text/markuppreview.h"
 
