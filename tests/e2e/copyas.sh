@@ -19,33 +19,19 @@ check() { # name, condition result
 }
 
 start() {
-    env -u QT_QPA_PLATFORM "$program" &
-    app=$!
-    # Only this run's window (--all: the name and the process both must match): another
-    # program's window of the same name is never touched.
-    window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid $app --name '^Quorvel 1\.2$' | head -n 1)
+    start_program "$program" '^Quorvel 1\.2$'
     [ -n "$window" ] || { echo "FAIL: no window"; kill $app 2>/dev/null; exit 1; }
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.3
 }
 
-quit_program() {
-    # Typed into our own window once it has the focus: with the keys sent to the window by
-    # id (xdotool key --window), the program started next was seen to end at once.
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers ctrl+q
-    for _ in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-    kill -0 $app 2>/dev/null && { echo "FAIL: Ctrl+Q did not end the program"; kill $app; }
-    wait $app 2>/dev/null
-}
-
 # The success notice takes the keyboard; Enter closes it. Then the clipboard and selection.
 close_notice_and_read() {
-    notice=$(timeout 10 xdotool search --all --sync --onlyvisible --pid $app --name '^Quorvel v1\.2$' | head -n 1)
+    notice=$(program_window '^Quorvel v1\.2$' 10)
     if [ -n "$notice" ]; then
         xdotool windowfocus --sync "$notice" 2>/dev/null || true
-        xdotool key --clearmodifiers Return
-        for _ in $(seq 50); do xdotool search --all --onlyvisible --pid $app --name '^Quorvel v1\.2$' >/dev/null || break; sleep 0.1; done
+        press_keys Return
+        for _ in $(seq 50); do program_shows '^Quorvel v1\.2$' || break; sleep 0.1; done
     fi
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xclip -selection clipboard -o >"$scratch/clipboard" 2>/dev/null
@@ -64,14 +50,14 @@ start
 xclip -selection clipboard -i "$scratch/nickname"
 xdotool mousemove --window "$window" 100 438 click 1
 sleep 0.2
-xdotool key --clearmodifiers ctrl+a ctrl+v
+press_keys ctrl+a ctrl+v
 sleep 0.3
 clear_clipboards
-xdotool key --clearmodifiers alt+d
+press_keys alt+d
 sleep 0.3
-xdotool key --clearmodifiers f
+press_keys f
 sleep 0.3
-xdotool key --clearmodifiers f
+press_keys f
 close_notice_and_read
 cmp -s "$scratch/expected" "$scratch/clipboard"; check "Dosya → Farklı kopyala → Forum (BBCode) copies the BBCode" $?
 cmp -s "$scratch/expected" "$scratch/primary"; check "the selection holds it too" $?
@@ -81,7 +67,7 @@ start
 clear_clipboards
 xdotool mousemove --window "$window" 100 438 click 1
 sleep 0.2
-xdotool key --clearmodifiers ctrl+shift+c
+press_keys ctrl+shift+c
 close_notice_and_read
 cmp -s "$scratch/expected" "$scratch/clipboard"; check "after a restart Ctrl+Shift+C copies in the form chosen last" $?
 quit_program
