@@ -44,9 +44,11 @@ bool sameWork(const SavedWork &a, const SavedWork &b)
 // version kept beside its text.
 bool isOurs(const QString &key)
 {
+    // A key may hold any character, line breaks too.
     static const QRegularExpression ours(
-        QStringLiteral("^(nickname|copyForm|(recent|symbolRecent|symbolFavourites)/"
-                       "(size|[1-9][0-9]*/.*))$"));
+        QStringLiteral("\\A(nickname|copyForm|(recent|symbolRecent|symbolFavourites)/"
+                       "(size|[1-9][0-9]*/.*))\\z"),
+        QRegularExpression::DotMatchesEverythingOption);
     return ours.match(key).hasMatch();
 }
 

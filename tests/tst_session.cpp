@@ -233,10 +233,7 @@ private slots:
     void badSettingsStartEmptyAndAreKept()
     {
         QFETCH(QByteArray, content);
-        const QString file = m_dir.filePath(QStringLiteral("bad.ini"));
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral(".damaged"));
-        writeFile(file, content);
+        const QString file = settingsFile(QStringLiteral("bad.ini"), content);
         nickField()->setText(QStringLiteral("before"));
         composer()->setRecentCopies({QStringLiteral("before")});
         Session session(composer(), file);
@@ -313,10 +310,7 @@ private slots:
         QFETCH(QString, nickname);
         QFETCH(QStringList, recent);
         QFETCH(QVariantMap, kept);
-        const QString file = m_dir.filePath(QStringLiteral("other-version.ini"));
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral(".damaged"));
-        writeFile(file, content);
+        const QString file = settingsFile(QStringLiteral("other-version.ini"), content);
         nickField()->setText(QStringLiteral("before"));
         {
             Session session(composer(), file);
@@ -339,10 +333,8 @@ private slots:
     // Empty copies kept by earlier versions are dropped quietly; the rest stays.
     void emptyRecentCopiesAreDropped()
     {
-        const QString file = m_dir.filePath(QStringLiteral("empty-copy.ini"));
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral(".damaged"));
-        writeFile(file, "[General]\nnickname=ok\n[recent]\n1\\nickname=\n2\\nickname=a\nsize=2\n");
+        const QString file = settingsFile(QStringLiteral("empty-copy.ini"),
+            "[General]\nnickname=ok\n[recent]\n1\\nickname=\n2\\nickname=a\nsize=2\n");
         Session session(composer(), file);
         QCOMPARE(nickField()->text(), QStringLiteral("ok"));
         QCOMPARE(composer()->recentCopies(), QStringList{ QStringLiteral("a") });
@@ -400,6 +392,15 @@ private slots:
     }
 
 private:
+    // A settings file holding just `content`, with no copy of an earlier damaged one beside it.
+    QString settingsFile(const QString &name, const QByteArray &content)
+    {
+        const QString file = m_dir.filePath(name);
+        QFile::remove(file + QStringLiteral(".damaged"));
+        writeFile(file, content);
+        return file;
+    }
+
     std::unique_ptr<TestWindows> m_windows;
     QTemporaryDir m_dir;
 };
