@@ -58,7 +58,8 @@ QMap<QString, QByteArray> othersKeys(QSettings &settings)
 {
     QMap<QString, QByteArray> others;
     for (const QString &key : settings.allKeys()) {
-        if (isOurs(key))
+        // A key is read by its name without empty parts: `//nickname` in the file reads as ours.
+        if (isOurs(key.split(u'/', Qt::SkipEmptyParts).join(u'/')))
             continue;
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
