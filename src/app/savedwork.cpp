@@ -138,10 +138,9 @@ SavedWork readSavedWork(QSettings &settings)
 void writeSavedWork(QSettings &settings, const SavedWork &work)
 {
     settings.setValue(kNicknameKey, work.nickname);
-    if (work.copyForm.isEmpty())
-        settings.remove(kCopyFormKey);
-    else
-        settings.setValue(kCopyFormKey, work.copyForm);
+    // Written even when empty: removing it would take along whatever another version keeps
+    // under that name.
+    settings.setValue(kCopyFormKey, work.copyForm);
     writeTexts(settings, kRecentKey, kNicknameKey, work.recent);
     writeTexts(settings, kRecentSymbolsKey, kSymbolKey, work.recentSymbols);
     writeTexts(settings, kFavouriteSymbolsKey, kSymbolKey, work.favouriteSymbols);
