@@ -352,10 +352,9 @@ bool isMarkdownSpecial(QChar c)
     return QStringView(u"\\*_~`|<>#-+[]():.").contains(c);
 }
 
-// Discord also reads @everyone, @here and a typed @name as mentions, and notifies whoever
-// they name wherever they stand, escaped or not: an invisible character after every @ keeps
-// them text, as Discord's own bot libraries do. <@123>, <@&123> and <#123> lose their
-// brackets to the escapes.
+// Discord also reads @everyone and @here as mentions that notify, and turns a typed @name into
+// one: an invisible character after every @ keeps them text, as Discord's bot libraries do.
+// <@123>, <@&123> and <#123> are kept text by the escapes of their brackets.
 void escapeMarkdown(QString &out, QStringView text)
 {
     QString escaped;
