@@ -24,7 +24,8 @@ QJsonObject previewCharacter(const ParsedNickname &parsed, const PreviewCharacte
     shown["italic"] = run.italic;
     shown["underline"] = run.underline;
     shown["strike"] = run.strikeOut;
-    shown["color"] = run.color.isValid() ? QJsonValue(int(run.color.rgb() & 0xFFFFFFu)) : QJsonValue();
+    shown["color"]
+        = run.color.isValid() ? QJsonValue(int(run.color.rgb() & 0xFFFFFFu)) : QJsonValue();
     return shown;
 }
 
