@@ -108,7 +108,8 @@ const QStringList kEmojiSequences = {
 // Texts whose way back failed once: characters split after Thai, Tamil or Devanagari letters,
 // a dot the user typed on i, marks that are themselves turned forms of Turkish marks, a
 // lone regional indicator after a flag, ı with a mark in small capitals (where ɪ with a mark
-// is i's), a typed ∩ or ⊥ (what other tools turn U and T into).
+// is i's), a typed ∩ or ⊥ (what other tools turn U and T into), characters beginning with
+// a mark after a control at the start.
 struct WayBack
 {
     LetterStyle style;
@@ -134,6 +135,7 @@ static constexpr WayBack kWaysBack[] = {
     {LetterStyle::UpsideDown, u"2\u2229"},
     {LetterStyle::UpsideDown, u"2\u22A5"},
     {LetterStyle::UpsideDown, u"\u22A5T \u2229U \u00FC\u2229\u0308 a"},
+    {LetterStyle::UpsideDown, u"\uFE0F\u2063\uFE0F \u2764 a"},
 };
 // clang-format on
 
