@@ -9,9 +9,9 @@
 //
 // Everything works on what a reader sees as one character (a grapheme cluster): a letter with
 // its marks, or an emoji sequence, is styled, marked or moved as a whole. An emoji sequence
-// (flag, family, skin tone, keycap) is never changed, nor is any character that holds what
-// only such sequences use (a joiner, the emoji presentation selector, the keycap), so that a
-// letter typed before a joiner stays as typed.
+// (flag, family, skin tone, keycap) is never changed, nor is any character holding a joiner,
+// the emoji presentation selector or the keycap mark: a letter typed before a joiner stays as
+// typed, so that nothing comes between the joiner and what it joins.
 //
 // Turkish letters keep their identity in every style. A letter with no styled form of its own
 // becomes the styled base letter followed by its combining mark (ç ş cedilla, ğ breve, ö ü
