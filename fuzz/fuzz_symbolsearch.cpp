@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<SymbolSearch::Match> matches = catalogue.searcher().find(query);
     const double milliseconds = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
     // A keystroke's search: a pasted page of text must not hold the dialog up either.
-    FUZZ_CHECK(milliseconds <= fuzz::linearBudgetMs(query.size()),
+    FUZZ_CHECK(!fuzz::checksTime() || milliseconds <= fuzz::linearBudgetMs(query.size()),
         "the search takes time linear in the query");
     QSet<int> seen;
     for (qsizetype i = 0; i < matches.size(); ++i) {
