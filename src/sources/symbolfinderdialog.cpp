@@ -128,6 +128,8 @@ void SymbolFinderDialog::makeContents()
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // What the fonts here draw, found out now rather than at the first opening.
+    SymbolFinderFonts::instance();
     m_grid->setItemDelegate(new SymbolCellDelegate(m_grid));
     m_grid->setModel(m_model);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);

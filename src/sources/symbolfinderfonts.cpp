@@ -3,15 +3,18 @@
 #include "text/emoticons.h"
 #include "text/symboltable.h"
 
-#include <QHash>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
 
 namespace {
+
+using Ranges = SymbolFinderFonts::Ranges;
 
 constexpr int kGlyphSize = 24;
 
@@ -41,8 +44,6 @@ bool isInvisible(char32_t c)
 {
     return c == 0xFE0E || c == 0xFE0F || c == 0x200D;
 }
-
-using Ranges = std::vector<std::pair<char32_t, char32_t>>;
 
 quint16 u16(const QByteArray &data, qsizetype at)
 {
@@ -171,30 +172,6 @@ std::vector<char32_t> codePoints(std::string_view utf8)
     return points;
 }
 
-struct UsableFont
-{
-    QString family;
-    bool colour;
-    Ranges ranges;
-};
-
-std::vector<UsableFont> usableFonts()
-{
-    std::vector<UsableFont> fonts;
-    for (const Candidate &candidate : kCandidates) {
-        const QString family = QString::fromLatin1(candidate.family);
-        const QFont font = fontOf(family);
-        const QRawFont raw = QRawFont::fromFont(font);
-        // Asked for a font it lacks, Qt gives another.
-        if (!raw.isValid() || raw.familyName().compare(family, Qt::CaseInsensitive) != 0)
-            continue;
-        Ranges ranges = characterRanges(raw);
-        if (drawsSomething(font, ranges))
-            fonts.push_back({ family, candidate.colour, std::move(ranges) });
-    }
-    return fonts;
-}
-
 } // namespace
 
 const SymbolFinderFonts &SymbolFinderFonts::instance()
@@ -205,10 +182,26 @@ const SymbolFinderFonts &SymbolFinderFonts::instance()
 
 SymbolFinderFonts::SymbolFinderFonts()
 {
-    const std::vector<UsableFont> fonts = usableFonts();
     QStringList colour, text;
-    for (const UsableFont &font : fonts)
-        (font.colour ? colour : text) << font.family;
+    // Asked for a font it lacks, Qt would give another, at the cost of a search.
+    const QStringList installedList = QFontDatabase::families();
+    const QSet<QString> installed(installedList.begin(), installedList.end());
+    for (const Candidate &candidate : kCandidates) {
+        const QString family = QString::fromLatin1(candidate.family);
+        if (!installed.contains(family))
+            continue;
+        const QFont font = fontOf(family);
+        const QRawFont raw = QRawFont::fromFont(font);
+        if (!raw.isValid() || raw.familyName().compare(family, Qt::CaseInsensitive) != 0)
+            continue;
+        Ranges ranges = characterRanges(raw);
+        // Outlines every platform draws; a colour font's pictures only some.
+        if (candidate.colour && !drawsSomething(font, ranges))
+            continue;
+        m_colourFonts |= candidate.colour ? 1u << m_ranges.size() : 0;
+        m_ranges.push_back(std::move(ranges));
+        (candidate.colour ? colour : text) << family;
+    }
     m_families = colour + text;
     // Emoji in colour where there is a colour font; symbols as text, as messengers show them.
     m_emojiFont = fontOf(QString());
@@ -216,37 +209,39 @@ SymbolFinderFonts::SymbolFinderFonts()
     m_emojiFont.setPixelSize(kGlyphSize - 2);
     m_symbolFont = fontOf(QString());
     m_symbolFont.setFamilies(text + colour);
-
-    // Which fonts have a character, as bits: the table repeats many (the tones, the joiner).
-    QHash<char32_t, quint32> fontsWith;
-    const auto fontsOf = [&](char32_t c) {
-        const auto known = fontsWith.constFind(c);
-        if (known != fontsWith.constEnd())
-            return *known;
-        quint32 bits = 0;
-        for (std::size_t i = 0; i < fonts.size(); ++i)
-            bits |= covers(fonts[i].ranges, c) ? 1u << i : 0;
-        fontsWith.insert(c, bits);
-        return bits;
-    };
-    quint32 colourFonts = 0;
-    for (std::size_t i = 0; i < fonts.size(); ++i)
-        colourFonts |= fonts[i].colour ? 1u << i : 0;
-
-    m_drawn.resize(std::size_t(symbolCount()));
-    for (int index = 0; index < symbolCount(); ++index) {
-        std::vector<char32_t> points = codePoints(symbolAt(index).text);
-        std::erase_if(points, isInvisible);
-        quint32 all = points.size() == 1 ? ~0u : colourFonts;
-        for (const char32_t c : points)
-            all &= fontsOf(c);
-        m_drawn[std::size_t(index)] = all != 0;
-        m_leftOut += all != 0 ? 0 : 1;
-    }
+    m_drawn.assign(std::size_t(symbolCount()), kUnknown);
 }
 
 bool SymbolFinderFonts::draws(int id) const
 {
     const int index = id - int(emoticons().size());
-    return index < 0 || m_drawn[std::size_t(index)];
+    if (index < 0)
+        return true;
+    qint8 &drawn = m_drawn[std::size_t(index)];
+    if (drawn == kUnknown)
+        drawn = drawsText(symbolAt(index).text) ? 1 : 0;
+    return drawn == 1;
+}
+
+bool SymbolFinderFonts::drawsText(std::string_view utf8) const
+{
+    // A single character in any font; a sequence as one picture of a colour font.
+    std::vector<char32_t> points = codePoints(utf8);
+    std::erase_if(points, isInvisible);
+    quint32 fonts = points.size() == 1 ? ~0u : m_colourFonts;
+    for (const char32_t c : points) {
+        quint32 having = 0;
+        for (std::size_t i = 0; i < m_ranges.size(); ++i)
+            having |= covers(m_ranges[i], c) ? 1u << i : 0;
+        fonts &= having;
+    }
+    return fonts != 0;
+}
+
+int SymbolFinderFonts::leftOut() const
+{
+    int count = 0;
+    for (int index = 0; index < symbolCount(); ++index)
+        count += draws(int(emoticons().size()) + index) ? 0 : 1;
+    return count;
 }

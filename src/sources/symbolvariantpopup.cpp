@@ -40,6 +40,7 @@ SymbolVariantPopup::SymbolVariantPopup(QAction *favouriteAction, QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_row);
     layout->addWidget(favourite, 0, Qt::AlignLeft);
 }
@@ -58,7 +59,7 @@ void SymbolVariantPopup::open(const QList<int> &variants, int tone, const QRect 
     }
     m_row->setCurrentIndex(m_model->index(current, 0));
     m_row->setFixedSize(int(variants.size()) * kSymbolCellSize, kSymbolCellSize);
-    adjustSize();
+    layout()->activate();
 
     // Below the cell, or above it where the screen ends.
     QPoint at = cell.bottomLeft() + QPoint(0, 1);
