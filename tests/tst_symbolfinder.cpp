@@ -98,11 +98,11 @@ private:
         QWidget *popup = QApplication::activePopupWidget();
         return popup ? popup->findChild<QListView *>(QStringLiteral("variantRow")) : nullptr;
     }
-    QStringList rowTexts(QListView *row, int role = Qt::DisplayRole) const
+    QStringList rowTexts(QListView *row) const
     {
         QStringList texts;
         for (int i = 0; row && i < row->model()->rowCount(); ++i)
-            texts << row->model()->index(i, 0).data(role).toString();
+            texts << row->model()->index(i, 0).data().toString();
         return texts;
     }
     // Opens the current cell's variants as the user would.
@@ -602,7 +602,10 @@ private slots:
             QListView *row = variantRow();
             QVERIFY(row);
             texts = rowTexts(row);
-            names = rowTexts(row, Qt::AccessibleTextRole);
+            // As a screen reader reads them.
+            QAccessibleInterface *view = QAccessible::queryAccessibleInterface(row);
+            for (int i = 0; view && i < view->childCount(); ++i)
+                names << view->child(i)->text(QAccessible::Name);
             firstCurrent = row->currentIndex().data().toString();
             for (int i = 0; i < 3; ++i)
                 QTest::keyClick(row, Qt::Key_Right);
@@ -610,8 +613,11 @@ private slots:
         });
         QCOMPARE(texts,
             QStringList({ "👍", "👍🏻", "👍🏼", "👍🏽", "👍🏾", "👍🏿" }));
-        QCOMPARE(names.first(), QStringLiteral("Varsayılan ten rengi: baş parmak yukarıda"));
-        QCOMPARE(names.at(3), QStringLiteral("baş parmak yukarıda: orta cilt tonu"));
+        QCOMPARE(names,
+            QStringList({ "Varsayılan ten rengi: baş parmak yukarıda",
+                "baş parmak yukarıda: açık cilt tonu", "baş parmak yukarıda: orta açık cilt tonu",
+                "baş parmak yukarıda: orta cilt tonu", "baş parmak yukarıda: orta koyu cilt tonu",
+                "baş parmak yukarıda: koyu cilt tonu" }));
         QCOMPARE(firstCurrent, QStringLiteral("👍"));
         QVERIFY(dialogOpenAfterEscape);
         QCOMPARE(focusAfterEscape, QStringLiteral("symbolGrid"));

@@ -15,9 +15,8 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -67,12 +66,13 @@ const SymbolCatalogue &catalogue()
 // What this machine's fonts can draw, one cell per emoji: the first of an emoji's tones.
 QList<int> cellsOf(const QList<int> &ids)
 {
-    QList<int> cells, emoji;
+    QList<int> cells;
+    QSet<int> emoji;
     for (const int id : ids) {
         const int base = catalogue().baseOf(id);
         if (SymbolFinderFonts::instance().draws(id) && !emoji.contains(base)) {
             cells.append(id);
-            emoji.append(base);
+            emoji.insert(base);
         }
     }
     return cells;
@@ -182,9 +182,9 @@ void SymbolFinderDialog::makeSetList()
     m_setList->setWrapping(true);
     m_setList->setSpacing(1);
     m_setList->setFrameShape(QFrame::NoFrame);
-    // In the dialog's own colours, as a row of choices on the window rather than a list box.
-    // Given as the list's base and text: an item view's palette may lack the window colours
-    // (Windows' item view palette under Wine leaves the window black).
+    // In the dialog's own colours, as a row of choices on the window rather than a list box;
+    // given as the list's base and text colours, which every style paints an item view with
+    // (the window role of the viewport drew black on Windows under Wine).
     QPalette palette = m_setList->palette();
     for (const QPalette::ColorGroup group :
         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
@@ -375,12 +375,11 @@ bool SymbolFinderDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_grid) {
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (key->key() == Qt::Key_Menu) {
             showCellMenu(m_grid->visualRect(m_grid->currentIndex()).center());
             return true;
         }
-        if (enter) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Shift+Enter opens an emoji's variants; on a cell without any it inserts.
             if (!(key->modifiers() & Qt::ShiftModifier) || !showVariants())
                 insertCurrent();
