@@ -183,8 +183,8 @@ void SymbolFinderDialog::makeSetList()
     m_setList->setSpacing(1);
     m_setList->setFrameShape(QFrame::NoFrame);
     // In the dialog's own colours, as a row of choices on the window rather than a list box;
-    // given as the list's base and text colours, which every style paints an item view with
-    // (the window role of the viewport drew black on Windows under Wine).
+    // given as the list's base and text colours, which every style paints an item view with.
+    // Given as the viewport's window role instead, the row drew black on Windows under Wine.
     QPalette palette = m_setList->palette();
     for (const QPalette::ColorGroup group :
         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
