@@ -16,6 +16,7 @@ const QString kCopyFormKey = QStringLiteral("copyForm");
 const QString kRecentSymbolsKey = QStringLiteral("symbolRecent");
 const QString kFavouriteSymbolsKey = QStringLiteral("symbolFavourites");
 const QString kSymbolKey = QStringLiteral("symbol");
+const QString kSkinToneKey = QStringLiteral("symbolSkinTone");
 
 bool isText(const QVariant &value)
 {
@@ -26,7 +27,7 @@ bool isText(const QVariant &value)
 bool isKnownKey(const QString &key)
 {
     static const QRegularExpression known(
-        QStringLiteral("^(nickname|copyForm|recent/size|recent/[0-9]+/nickname"
+        QStringLiteral("^(nickname|copyForm|symbolSkinTone|recent/size|recent/[0-9]+/nickname"
                        "|(symbolRecent|symbolFavourites)/(size|[0-9]+/symbol))$"));
     return known.match(key).hasMatch();
 }
@@ -81,6 +82,9 @@ SavedWork readSavedWork(QSettings &settings)
     const QVariant form = settings.value(kCopyFormKey);
     work.damaged |= form.isValid() && !isText(form);
     work.copyForm = form.toString();
+    const QVariant tone = settings.value(kSkinToneKey);
+    work.damaged |= tone.isValid() && !isText(tone);
+    work.symbolSkinTone = tone.toString();
     // The symbol finder drops on its own what cannot be a symbol.
     work.recentSymbols = readTexts(
         settings, kRecentSymbolsKey, kSymbolKey, SavedWork::kRecentSymbolLimit, work.damaged);
@@ -98,6 +102,10 @@ void writeSavedWork(QSettings &settings, const SavedWork &work)
         settings.remove(kCopyFormKey);
     else
         settings.setValue(kCopyFormKey, work.copyForm);
+    if (work.symbolSkinTone.isEmpty())
+        settings.remove(kSkinToneKey);
+    else
+        settings.setValue(kSkinToneKey, work.symbolSkinTone);
     writeTexts(settings, kRecentKey, kNicknameKey, work.recent);
     writeTexts(settings, kRecentSymbolsKey, kSymbolKey, work.recentSymbols);
     writeTexts(settings, kFavouriteSymbolsKey, kSymbolKey, work.favouriteSymbols);

@@ -14,6 +14,7 @@ struct SavedWork
     QString copyForm; // the key of the form "Farklı kopyala" used last; empty when none
     QStringList recentSymbols; // the symbol finder's, newest first
     QStringList favouriteSymbols;
+    QString symbolSkinTone; // the symbol finder's, "1" to "5"; empty when none
     // The file could not be parsed, holds keys this program does not write, or values of
     // the wrong kind: nothing of it is used.
     bool damaged = false;
