@@ -2,6 +2,7 @@
 // the preview shows. The first byte picks the form; bit 3 of it reads the rest as raw UTF-16
 // (so lone surrogates are reached), otherwise as UTF-8.
 
+#include "text/characters.h"
 #include "text/emoticonemoji.h"
 #include "text/markuppreview.h"
 #include "text/outputforms.h"
@@ -124,6 +125,50 @@ QString withoutLoneSurrogates(QString text)
     return text;
 }
 
+// The invisible characters the writers put between characters left out; one that took over
+// a mark of the text (the character after it begins with one) stays, and shows the fault.
+QString withoutSeparators(const QString &text)
+{
+    const QList<QStringView> characters = splitCharacters(text);
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype c = 0; c < characters.size(); ++c) {
+        const bool beforeMark
+            = c + 1 < characters.size() && QChar::isMark(characters[c + 1].toUcs4().constFirst());
+        if (characters[c] != u"\u200B" || beforeMark)
+            result += characters[c];
+    }
+    return result;
+}
+
+// What the preview shows of `run`, as `form` can show it: emoticons as the emoji of their
+// picture (but in the game), and no character that holds a § in the game's forms.
+QString shownText(const ParsedNickname &parsed, const PreviewRun &run, OutputForm form)
+{
+    if (isMinecraftForm(form) && !run.isPicture()) {
+        QString kept;
+        for (const QStringView character : splitCharacters(run.text)) {
+            if (!character.contains(u'\u00A7'))
+                kept += character;
+        }
+        return kept;
+    }
+    const QString emoji = run.isPicture() && !isMinecraftForm(form)
+        ? emojiForEmoticon(parsed.pictureCode(run))
+        : QString();
+    return emoji.isEmpty() ? run.text : emoji;
+}
+
+// What would reach more than the text: a mention in Discord, a formatting code in the game.
+void checkNothingActive(OutputForm form, const QString &output)
+{
+    static const QRegularExpression mention(QStringLiteral(R"re(@(?!\p{M}*\x{200B})|(?<!\\)<)re"));
+    if (form == OutputForm::DiscordMarkdown)
+        check(!mention.match(output).hasMatch(), "a mention Discord would notify", output);
+    if (isMinecraftForm(form))
+        check(!output.contains(u'\u00A7'), "a § the game reads as a code", output);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -136,17 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ParsedNickname parsed = reader.parse(nickname);
     const QString output = convertNickname(parsed, form);
 
-    // What the preview shows, emoticons as the form shows them.
+    checkNothingActive(form, output);
     QString expected;
-    for (const PreviewRun &run : parsed.runs) {
-        const QString emoji
-            = run.isPicture() && !isMinecraftForm(form) ? emojiForEmoticon(run.text) : QString();
-        expected += emoji.isEmpty() ? run.text : emoji;
-    }
-    QString read = readBack(form, withoutLoneSurrogates(output));
-    expected = withoutLoneSurrogates(expected);
-    read.remove(u'\u200B');
-    expected.remove(u'\u200B');
+    for (const PreviewRun &run : parsed.runs)
+        expected += shownText(parsed, run, form);
+    QString read = withoutSeparators(readBack(form, withoutLoneSurrogates(output)));
+    expected = withoutSeparators(withoutLoneSurrogates(expected));
     if (form == OutputForm::PlainUnicode) {
         read = plainLetters(read);
         expected = plainLetters(expected);

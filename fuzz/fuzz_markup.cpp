@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString nickname = fuzz::textFrom(data, size);
     const auto start = std::chrono::steady_clock::now();
     const ParsedNickname parsed = markup.parse(nickname);
-    if (fuzz::millisecondsSince(start) > fuzz::linearBudgetMs(nickname.size())) {
+    if (fuzz::checksTime()
+        && fuzz::millisecondsSince(start) > fuzz::linearBudgetMs(nickname.size())) {
         // Once more, in case the machine was busy: slow work is slow each time.
         const auto again = std::chrono::steady_clock::now();
         markup.parse(nickname);

@@ -62,13 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // cannot come back.
     if (countCharacters(styled) != countCharacters(text))
         return 0;
-    // A small capital ı reads back as ı only beside a small capital that carries a mark.
+    // A small capital ı reads back as ı only beside a small capital that carries a mark: a
+    // small letter written with its marks, or i with its dot. A letter with a joiner or an
+    // emoji's selector is left as typed and marks nothing.
     const auto marksASmallCapital = [&] {
         for (QStringView character : splitCharacters(text)) {
             const QString parts = character.toString().normalized(QString::NormalizationForm_D);
             const QChar first = parts.front();
+            const bool marked
+                = std::all_of(parts.cbegin() + 1, parts.cend(), [](QChar c) { return c.isMark(); });
             if (first >= u'a' && first <= u'z' && first != u'q' && first != u'x'
-                && (parts.size() > 1 || first == u'i'))
+                && (parts.size() > 1 || first == u'i') && marked
+                && styledText(LetterStyle::SmallCaps, character.toString()) != character)
                 return true;
         }
         return false;

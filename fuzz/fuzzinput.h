@@ -80,6 +80,15 @@ inline bool splitsSurrogatePair(QStringView text, qsizetype position)
         && text[position].isLowSurrogate();
 }
 
+// Whether the invariants that the work takes linear time are checked. The clock makes a
+// verdict depend on the machine's load, so the gating run (scripts/fuzz without a time)
+// switches them off with QUORVEL_FUZZ_UNTIMED=1 and leaves them to exploration.
+inline bool checksTime()
+{
+    static const bool checks = std::getenv("QUORVEL_FUZZ_UNTIMED") == nullptr;
+    return checks;
+}
+
 // Milliseconds since `start`.
 inline double millisecondsSince(std::chrono::steady_clock::time_point start)
 {

@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("joiner after a control") << QStringLiteral(u"x\u0001\u200D👩\u200D👧\u200D\U0001F7D1y")
                                                 << QStringLiteral(u"y\U0001F7D1\u0001\u200D👩\u200D👧\u200Dx");
         QTest::newRow("mark after a line break") << QStringLiteral(u"a\n\u0301b c") << QStringLiteral(u"c \n\u0301ba");
+        QTest::newRow("leading marks after a format character") << QStringLiteral(u"\u0301\u2063\u0302 ab") << QStringLiteral(u"\u0301\u2063\u0302 ba");
     }
     void reverseTwice()
     {

@@ -104,6 +104,23 @@ private slots:
             << OutputForm::MiniMessage << long257 << long257
             << QStringLiteral("Minecraft (MiniMessage) olarak panoya kopyalandı (257 karakter). "
                               "Minecraft sohbeti 256 karakterden uzun iletileri kabul etmez.");
+        // The game counts UTF-16 units: 130 emoji are 260 there.
+        const QString emoji130 = QStringLiteral("🙂").repeated(130);
+        QTest::newRow("minimessage, emoji too long for the chat")
+            << OutputForm::MiniMessage << emoji130 << emoji130
+            << QStringLiteral("Minecraft (MiniMessage) olarak panoya kopyalandı (130 karakter). "
+                              "Minecraft sohbeti, emoji gibi bazı karakterleri birden çok "
+                              "saydığı için bu metni 260 karakter sayar ve 256 karakterden uzun "
+                              "iletileri kabul etmez.");
+        QTest::newRow("minecraft, section signs left out")
+            << OutputForm::MinecraftLegacy << QStringLiteral("[b]a§lb[/b]§")
+            << QStringLiteral("&lalb")
+            << QStringLiteral("Minecraft (&#RRGGBB kodları) olarak panoya kopyalandı (5 karakter). "
+                              "Minecraft § işaretini biçim kodu olarak okuduğu için nickteki § "
+                              "işaretleri çıkarıldı.");
+        QTest::newRow("html, emoticons in another spelling")
+            << OutputForm::Html << QStringLiteral("(l) :d") << QStringLiteral("❤️ 😃")
+            << QStringLiteral("Web sayfası (HTML) olarak panoya kopyalandı (3 karakter).");
         const QString long256 = QString(256, QChar(u'a'));
         QTest::newRow("minimessage, just fits")
             << OutputForm::MiniMessage << long256 << long256

@@ -508,6 +508,8 @@ private slots:
         QCOMPARE(closedBy, QStringList());
         QVERIFY(!form->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(composer()));
+        // Once closed it blocks nothing, however it is shown next.
+        QCOMPARE(form->windowModality(), Qt::NonModal);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "text/characters.h"
 #include "text/emoticonemoji.h"
+#include "text/emoticons.h"
 #include "text/markuppreview.h"
 #include "text/outputforms.h"
 
@@ -7,19 +8,30 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(OutputForm)
 
 namespace {
 
-const QStringList kCodes = { QStringLiteral(":)"), QStringLiteral("(L)"), QStringLiteral("<:o)"),
-    QStringLiteral("(&)"), QStringLiteral("*wwf") };
+// The palette's codes, as the composer reads nicknames with them.
+QStringList paletteCodes()
+{
+    QStringList codes;
+    for (const Emoticon &emoticon : emoticons())
+        codes.append(QString::fromLatin1(emoticon.code));
+    return codes;
+}
+
+ParsedNickname parse(const QString &nickname)
+{
+    static const MarkupPreview reader(paletteCodes());
+    return reader.parse(nickname);
+}
 
 QString convert(const QString &nickname, OutputForm form)
 {
-    return convertNickname(MarkupPreview(kCodes).parse(nickname), form);
+    return convertNickname(parse(nickname), form);
 }
 
 // --- What each form's reader sees: text and its look, unit by unit ---
@@ -170,11 +182,20 @@ void readMarkdownInto(QStringView source, Look look, Spans &spans)
                        R"(^\*(?=\S)((?:\*\*|\\[\s\S]|\s+(?:\\[\s\S]|[^\s\*\\]|\*\*)|)"
                        R"re([^\s\*\\])+?)\*(?!\*))re"));
     static const RE del(QStringLiteral(R"re(^~~([\s\S]+?)~~(?!_))re"));
-    static const RE plain(QStringLiteral(
-        R"re(^[\s\S]+?(?=[^0-9A-Za-z\s\x{00c0}-\x{ffff}]|\n\n| {2,}\n|\w+:\S|$))re"));
+    static const RE plain(
+        QStringLiteral(R"re(^[\s\S]+?(?=[^0-9A-Za-z\s\x{00c0}-\x{ffff}-]|\n\n|\n|\w+:\S|$))re"));
+    // What Discord turns into something other than text: mentions, which notify, channels and
+    // custom emoji.
+    static const RE mention(
+        QStringLiteral(R"re(^(<@!?[0-9]*>|<#?[0-9]*>|<@&[0-9]*>|<a?:\w+:\d+>|@everyone|@here))re"));
     while (!source.isEmpty()) {
         if (const auto m = escape.match(source); m.hasMatch()) {
             appendText(spans, m.captured(1), look);
+            source = source.sliced(m.capturedLength());
+            continue;
+        }
+        if (const auto m = mention.match(source); m.hasMatch()) {
+            spans.append({ QStringLiteral("mention ") + m.captured(1), {} });
             source = source.sliced(m.capturedLength());
             continue;
         }
@@ -237,6 +258,8 @@ Spans readMinecraft(const QString &text)
     Spans spans;
     Look look;
     QString pending;
+    if (text.contains(u'§'))
+        return { { QStringLiteral("a § the game reads as a code"), {} } };
     for (qsizetype i = 0; i < text.size();) {
         const QRegularExpressionMatch m
             = code.match(QStringView(text).sliced(i).first(qMin(9, text.size() - i)));
@@ -265,26 +288,38 @@ Spans readMinecraft(const QString &text)
     return spans;
 }
 
-// The colour the game gives code point `index` of `size` inside <gradient:a:b>: Adventure
-// works in single precision and rounds halves up.
-QRgb gameGradientColor(QRgb a, QRgb b, qsizetype index, qsizetype size)
+// The colours the game gives each code point inside <gradient:from:to>, as many as it holds,
+// worked out from its library's published arithmetic (since 4.13.1: the position along the
+// gradient in double precision, then its fraction and each component in single precision,
+// rounded half up) with tools/readers/minimessage.mjs. These are the gradients the writer is
+// expected to write here; the reader takes no other.
+struct GameGradient
 {
-    const float step = size == 1 ? 0.0f : 1.0f / float(size - 1);
-    float position = std::fmod(float(index) * step, 2.0f);
-    const int low = int(std::floor(position));
-    const QRgb ends[2] = { a, b };
-    const QRgb x = ends[low % 2];
-    const QRgb y = ends[int(std::ceil(position)) % 2];
-    const float t = position - float(low);
-    QRgb result = 0;
-    for (int shift = 16; shift >= 0; shift -= 8) {
-        const int from = int((x >> shift) & 0xFF);
-        const int to = int((y >> shift) & 0xFF);
-        const float value = float(from) + t * float(to - from);
-        const int rounded = int(std::floor(value)) + (value - std::floor(value) >= 0.5f ? 1 : 0);
-        result |= QRgb(rounded) << shift;
+    QRgb from;
+    QRgb to;
+    QList<QRgb> colors;
+};
+
+const GameGradient kGameGradients[] = {
+    { 0xFF0000, 0x0000FF, { 0xFF0000, 0x800080, 0x0000FF } },
+    { 0x000000, 0xFFFFFF, { 0x000000, 0x808080, 0xFFFFFF } },
+    { 0xFF0000, 0xBF0040, { 0xFF0000, 0xBF0040 } },
+    { 0x4000BF, 0x0000FF, { 0x4000BF, 0x0000FF } },
+    { 0xFF0000, 0x0000FF,
+        { 0xFF0000, 0xEB0014, 0xD80027, 0xC4003B, 0xB1004E, 0x9D0062, 0x890076, 0x760089, 0x62009D,
+            0x4E00B1, 0x3B00C4, 0x2700D8, 0x1400EB, 0x0000FF } },
+    { 0x0000FF, 0x00FF00,
+        { 0x0000FF, 0x0017E8, 0x002ED1, 0x0046B9, 0x005DA2, 0x00748B, 0x008B74, 0x00A25D, 0x00B946,
+            0x00D12E, 0x00E817, 0x00FF00 } },
+};
+
+std::optional<QList<QRgb>> gameGradient(QRgb from, QRgb to, qsizetype size)
+{
+    for (const GameGradient &gradient : kGameGradients) {
+        if (gradient.from == from && gradient.to == to && gradient.colors.size() == size)
+            return gradient.colors;
     }
-    return result;
+    return std::nullopt;
 }
 
 // MiniMessage: tags nest, a backslash keeps < or \ as typed; a gradient spreads over the code
@@ -305,6 +340,10 @@ Spans readMiniMessage(const QString &text)
         look = { depth[0] > 0, depth[1] > 0, depth[2] > 0, depth[3] > 0, !colors.isEmpty(),
             colors.isEmpty() ? 0 : colors.last() };
     };
+    // The library refuses a whole message with § before a code letter, and the game takes
+    // any other § with the character after it as a code.
+    if (text.contains(u'§'))
+        return { { QStringLiteral("a § the game reads as a code"), {} } };
     for (qsizetype i = 0; i < text.size();) {
         if (text[i] == u'\\' && i + 1 < text.size()
             && (text[i + 1] == u'<' || text[i + 1] == u'\\')) {
@@ -336,12 +375,19 @@ Spans readMiniMessage(const QString &text)
             qsizetype size = 0;
             for (const Span &span : inside)
                 size += span.text.toUcs4().size();
+            const std::optional<QList<QRgb>> steps
+                = gameGradient(gradientEnds[0], gradientEnds[1], size);
+            if (!steps)
+                return { { QStringLiteral("a gradient the table does not hold: %1 %2 over %3")
+                               .arg(gradientEnds[0], 6, 16, QChar(u'0'))
+                               .arg(gradientEnds[1], 6, 16, QChar(u'0'))
+                               .arg(size),
+                    {} } };
             qsizetype index = 0;
             for (const Span &span : inside) {
                 for (const uint point : span.text.toUcs4()) {
                     Look colored = span.look;
-                    colored.color
-                        = gameGradientColor(gradientEnds[0], gradientEnds[1], index++, size);
+                    colored.color = steps->at(index++);
                     const char32_t one = point;
                     spans.append({ QString::fromUcs4(&one, 1), colored });
                 }
@@ -430,10 +476,13 @@ Spans previewSpans(const ParsedNickname &parsed, OutputForm form)
         const PreviewRun &run = parsed.runs[character.run];
         QString text = parsed.visibleText.mid(character.start, character.length);
         if (run.isPicture()) {
-            const QString emoji = usesEmoji(form) ? emojiForEmoticon(text) : QString();
+            const QString emoji
+                = usesEmoji(form) ? emojiForEmoticon(parsed.pictureCode(run)) : QString();
             spans.append({ emoji.isEmpty() ? text : emoji, {} });
             continue;
         }
+        if (isMinecraftForm(form) && text.contains(u'§'))
+            continue;
         if (form == OutputForm::PlainUnicode)
             text = text.normalized(QString::NormalizationForm_C);
         spans.append({ text,
@@ -443,15 +492,33 @@ Spans previewSpans(const ParsedNickname &parsed, OutputForm form)
     return spans;
 }
 
-// One look per UTF-16 unit; the invisible separators the writers may add are left out.
+// Whether `character` begins with a mark, which a character before it would take over.
+bool beginsWithMark(QStringView character)
+{
+    const char32_t first = character.isEmpty() ? 0 : character.toUcs4().constFirst();
+    return QChar::isMark(first);
+}
+
+// One look per UTF-16 unit. The invisible separators the writers may add are left out where
+// they stand alone; one that took over a mark of the text stays, and shows.
 QList<std::pair<QChar, Look>> units(const Spans &spans)
 {
-    QList<std::pair<QChar, Look>> result;
+    QString text;
+    QList<Look> looks;
     for (const Span &span : spans) {
-        for (const QChar c : withoutLoneSurrogates(span.text)) {
-            if (c != u'\u200B')
-                result.append({ c, span.look });
-        }
+        text += withoutLoneSurrogates(span.text);
+        looks.insert(looks.size(), span.text.size(), span.look);
+    }
+    const QList<QStringView> characters = splitCharacters(text);
+    QList<std::pair<QChar, Look>> result;
+    qsizetype at = 0;
+    for (qsizetype c = 0; c < characters.size(); ++c) {
+        const QStringView character = characters[c];
+        const bool separator = character == u"\u200B"
+            && !(c + 1 < characters.size() && beginsWithMark(characters[c + 1]));
+        for (qsizetype i = 0; i < character.size() && !separator; ++i)
+            result.append({ character[i], looks[at + i] });
+        at += character.size();
     }
     return result;
 }
@@ -613,6 +680,26 @@ private slots:
             u"<b><gradient:#000000:#FFFFFF>İyi</gradient></b>"_qs);
         row(F::MiniMessage, "escaped", u"<x\\y"_qs, u"\\<x\\\\y"_qs);
         row(F::MiniMessage, "emoticon as typed", u"<:o)"_qs, u"\\<:o)"_qs);
+
+        // Every spelling the preview draws as a picture is written as that picture's emoji.
+        const QString spellings = u"(l) (L) :-) :) :d :D (H) (h) ;-) ;) :-O :o"_qs;
+        const QString emoji = u"❤️ ❤️ 🙂 🙂 😃 😃 😎 😎 😉 😉 😮 😮"_qs;
+        for (const F form : { F::PlainUnicode, F::BBCode, F::Html, F::DiscordMarkdown })
+            row(form, "emoticon spellings", spellings, emoji);
+        for (const F form : { F::MinecraftLegacy, F::MiniMessage })
+            row(form, "emoticon spellings as typed", spellings, spellings);
+
+        // The separator after a bracket goes after the marks on it.
+        row(F::BBCode, "bracket with an accent", u"[\u0301b] [\u0301\u0308"_qs,
+            u"[\u0301\u200Bb] [\u0301\u0308\u200B"_qs);
+        // Mentions show as typed and notify nobody.
+        row(F::DiscordMarkdown, "mentions", u"@everyone @here <@123> <@!1> <@&2> <#3> @\u0301x"_qs,
+            u"@\u200Beveryone @\u200Bhere \\<@\u200B123\\> \\<@\u200B!1\\> \\<@\u200B&2\\> \\<\\#3\\> @\u0301\u200Bx"_qs);
+        // The game shows no § as typed: every character holding one is left out.
+        row(F::MinecraftLegacy, "section signs left out", u"[b]a§lb[/b]§ §\u0301x&§r"_qs,
+            u"&lalb&r x&&rr"_qs);
+        row(F::MiniMessage, "section signs left out", u"[b]a§lb[/b]§ §\u0301x<§"_qs,
+            u"<b>alb</b> x\\<"_qs);
         // clang-format on
     }
     void exactOutput()
@@ -651,28 +738,52 @@ private slots:
     }
 
     // Where the game's own gradient would miss the preview's colours by a step, each
-    // character keeps a colour of its own.
+    // character keeps a colour of its own. Where that is for the arithmetic, the row names a
+    // character and the colour the game gives it, worked out from its published rules.
     void miniMessageGradientOnlyWhereTheGameAgrees_data()
     {
         QTest::addColumn<QString>("nickname");
         QTest::addColumn<bool>("oneGradient");
+        QTest::addColumn<int>("character");
+        QTest::addColumn<QRgb>("gameColor");
+        const auto gradient = [](const char *from, const QString &text, const char *to) {
+            return QStringLiteral("[c=%1]%2[/c=%3]").arg(from, text, to);
+        };
         QTest::addRow("plain letters")
-            << QStringLiteral("[c=#FF0000]Çok güzel gün![/c=#0000FF]") << true;
+            << QStringLiteral("[c=#FF0000]Çok güzel gün![/c=#0000FF]") << true << -1 << 0u;
         // Half a step down: the preview rounds 127.5 to 127, the game to 128.
-        QTest::addRow("a half step") << QStringLiteral("[c=#FF0000]Çok güzel[/c=#0000FF]") << false;
+        QTest::addRow("a half step")
+            << QStringLiteral("[c=#FF0000]Çok güzel[/c=#0000FF]") << false << 4 << 0x800080u;
         QTest::addRow("an emoticon inside")
-            << QStringLiteral("[c=#FF0000]ab:)cd[/c=#0000FF]") << false;
+            << QStringLiteral("[c=#FF0000]ab:)cd[/c=#0000FF]") << false << -1 << 0u;
         QTest::addRow("accent as a mark")
-            << QStringLiteral("[c=#FF0000]ae\u0301b[/c=#0000FF]") << false;
+            << QStringLiteral("[c=#FF0000]ae\u0301b[/c=#0000FF]") << false << -1 << 0u;
+        // The game works out the position in double precision; in single precision these
+        // would have matched the preview.
+        QTest::addRow("23 characters")
+            << gradient("#000000", QStringLiteral("ab").repeated(11) + u'c', "#0B0000") << false
+            << 13 << 0x060000u;
+        QTest::addRow("45 characters") << gradient("#000000", QStringLiteral("x").repeated(45),
+            "#0B0000") << false << 26 << 0x060000u;
+        QTest::addRow("39 characters") << gradient("#000000", QStringLiteral("x").repeated(39),
+            "#171301") << false << 27 << 0x100D01u;
+        QTest::addRow("47 characters") << gradient("#000000", QStringLiteral("x").repeated(47),
+            "#171301") << false << 7 << 0x030300u;
     }
     void miniMessageGradientOnlyWhereTheGameAgrees()
     {
         QFETCH(QString, nickname);
         QFETCH(bool, oneGradient);
-        const QString output = convert(nickname, OutputForm::MiniMessage);
+        QFETCH(int, character);
+        QFETCH(QRgb, gameColor);
+        const ParsedNickname parsed = parse(nickname);
+        if (character >= 0) {
+            const PreviewRun &run = parsed.runs[parsed.characters[character].run];
+            QVERIFY((run.color.rgb() & 0xFFFFFFu) != gameColor);
+        }
+        const QString output = convertNickname(parsed, OutputForm::MiniMessage);
         QCOMPARE(output.count(QStringLiteral("<gradient:")) == 1 && !output.contains(u"<color:"),
             oneGradient);
-        const ParsedNickname parsed = MarkupPreview(kCodes).parse(nickname);
         QCOMPARE(difference(previewSpans(parsed, OutputForm::MiniMessage), readMiniMessage(output),
                      OutputForm::MiniMessage),
             QString());
@@ -695,6 +806,10 @@ private slots:
             QStringLiteral("[c=#00FF00][u]a b c[/u][/c=#FF00FF] [s][c=#FFFFFF]Ü  Ö[/c][/s]"),
             QStringLiteral("[b][i]**[/i]**[/b] __[u]_[/u]__ ~~[s]~[/s]"),
             QStringLiteral("[s][u]a[/u][/s][u]b[/u] [s]~[/s]~ [i]*[/i][b]*[/b][i]*[/i]"),
+            QStringLiteral("(l) (L) :-) :) :d :D (H) (h) ;-) ;) :-O :o [b](y)[/b] *WWF (NAH)"),
+            QStringLiteral("[\u0301b] [i][\u0301[/i] [u]x[/u][\u0308 [[c=#FF0000][\u0301[/c]"),
+            QStringLiteral("@everyone @here <@123> <@!1> <@&2> <#3> <a:x:4> [b]@[/b]here a@b"),
+            QStringLiteral("[b]a§lb[/b]§ §\u0301x &§r [c=#FF0000]§a[/c] §"),
         };
         for (const OutputForm form : outputForms()) {
             for (int i = 0; i < int(std::size(nicknames)); ++i)
@@ -705,7 +820,7 @@ private slots:
     {
         QFETCH(OutputForm, form);
         QFETCH(QString, nickname);
-        const ParsedNickname parsed = MarkupPreview(kCodes).parse(nickname);
+        const ParsedNickname parsed = parse(nickname);
         const QString output = convertNickname(parsed, form);
         QCOMPARE(difference(previewSpans(parsed, form), readBack(form, output), form), QString());
     }
@@ -730,7 +845,7 @@ private slots:
         const QString nickname = hostile(which);
         QElapsedTimer timer;
         timer.start();
-        const ParsedNickname parsed = MarkupPreview(kCodes).parse(nickname);
+        const ParsedNickname parsed = parse(nickname);
         const QString output = convertNickname(parsed, form);
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!output.isEmpty());

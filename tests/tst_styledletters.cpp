@@ -107,7 +107,9 @@ const QStringList kEmojiSequences = {
 
 // Texts whose way back failed once: characters split after Thai, Tamil or Devanagari letters,
 // a dot the user typed on i, marks that are themselves turned forms of Turkish marks, a
-// lone regional indicator after a flag.
+// lone regional indicator after a flag, ı with a mark in small capitals (where ɪ with a mark
+// is i's), a typed ∩ or ⊥ (what other tools turn U and T into), characters beginning with
+// a mark after a control at the start.
 struct WayBack
 {
     LetterStyle style;
@@ -127,6 +129,13 @@ static constexpr WayBack kWaysBack[] = {
     {LetterStyle::UpsideDown, u"c\u0312 o\u0324 g\u032E a\u032C"},
     {LetterStyle::UpsideDown, u"c\u0312\u032C a"},
     {LetterStyle::UpsideDown, u"\U0001F1F9\U0001F1F7\U0001F1F9 a"},
+    {LetterStyle::SmallCaps,  u"Pijamal\u0131 hasta ya\u011F\u00DC\u00C7\u015E\u011E 20ijamal\u0131\u0312 o\u04A4 ya\u011F26!"},
+    {LetterStyle::SmallCaps,  u"i\u0131\u0B82"},
+    {LetterStyle::SmallCaps,  u"i\u0131u\u200D"},
+    {LetterStyle::UpsideDown, u"2\u2229"},
+    {LetterStyle::UpsideDown, u"2\u22A5"},
+    {LetterStyle::UpsideDown, u"\u22A5T \u2229U \u00FC\u2229\u0308 a"},
+    {LetterStyle::UpsideDown, u"\uFE0F\u2063\uFE0F \u2764 a"},
 };
 // clang-format on
 
@@ -323,6 +332,15 @@ private slots:
         QTest::newRow("underline never inside an emoji after Tamil")
             << LetterStyle::Underlined << QStringLiteral("\u0B9C 👍")
             << QStringLiteral("\u0B9C\u0332 \u0332👍");
+        QTest::newRow("small capital ı with a mark stays ı")
+            << LetterStyle::SmallCaps << QStringLiteral("\u0131\u0312 \u0131\u0B82 î")
+            << QStringLiteral("\u0131\u0312 \u0131\u0B82 \u026A\u0302");
+        QTest::newRow("letter before a joiner stays as typed")
+            << LetterStyle::SmallCaps << QStringLiteral("\u0131u\u200D")
+            << QStringLiteral("\u026Au\u200D");
+        QTest::newRow("turned ∩ and ⊥ are U and T")
+            << LetterStyle::UpsideDown << QStringLiteral("U\u2229 T\u22A5")
+            << QStringLiteral("T\uA7B1 U\u2229");
         QTest::newRow("bold base keeps marks of other languages")
             << LetterStyle::Bold << QStringLiteral("ñ e\u0301")
             << QStringLiteral("\U0001D427\u0303 \U0001D41E\u0301");

@@ -178,9 +178,10 @@ QStringList withRecentCopy(QStringList copies, const QString &nickname, int limi
 // How a recent copy is shown in the menu: its first 60 characters, then "…" when longer.
 QString recentCopyCaption(const QString &nickname);
 
-// The notice after "Farklı kopyala": the form, the characters a person sees in `copied`, and
-// for the game's forms whether its chat takes that much.
-QString copiedAsNotice(OutputForm form, const QString &copied);
+// The notice after "Farklı kopyala": the form, the characters a person sees in `copied`,
+// whether the form left out characters it cannot write, and for the game's forms whether its
+// chat takes that much.
+QString copiedAsNotice(OutputForm form, const QString &copied, bool leftOutCharacters = false);
 // The palette's emoticon codes, in its order.
 QStringList paletteEmoticonCodes();
 

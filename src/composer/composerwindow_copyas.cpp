@@ -22,13 +22,27 @@ QString actionName(OutputForm form)
 
 } // namespace
 
-QString copiedAsNotice(OutputForm form, const QString &copied)
+QString copiedAsNotice(OutputForm form, const QString &copied, bool leftOutCharacters)
 {
+    const qsizetype seen = countCharacters(copied);
     QString notice = QStringLiteral("%1 olarak panoya kopyalandı (%2 karakter).")
                          .arg(outputFormCaption(form))
-                         .arg(countCharacters(copied));
-    if (isMinecraftForm(form) && copied.size() > kMinecraftChatLimit)
-        notice += QStringLiteral(" Minecraft sohbeti 256 karakterden uzun iletileri kabul etmez.");
+                         .arg(seen);
+    if (leftOutCharacters)
+        notice += QStringLiteral(" Minecraft § işaretini biçim kodu olarak okuduğu için nickteki § "
+                                 "işaretleri çıkarıldı.");
+    // The game counts its limit in UTF-16 units, where an emoji or a letter with an accent of
+    // its own takes more than one: said in its own count where that differs from the one above.
+    if (isMinecraftForm(form) && copied.size() > kMinecraftChatLimit) {
+        notice += copied.size() == seen
+            ? QStringLiteral(" Minecraft sohbeti %1 karakterden uzun iletileri kabul etmez.")
+                  .arg(kMinecraftChatLimit)
+            : QStringLiteral(" Minecraft sohbeti, emoji gibi bazı karakterleri birden çok "
+                             "saydığı için bu metni %1 karakter sayar ve %2 karakterden uzun "
+                             "iletileri kabul etmez.")
+                  .arg(copied.size())
+                  .arg(kMinecraftChatLimit);
+    }
     return notice;
 }
 
@@ -66,6 +80,7 @@ void ComposerWindow::copyAs(OutputForm form)
 {
     setLastCopyForm(form);
     const MarkupPreview reader(paletteEmoticonCodes());
-    const QString converted = convertNickname(reader.parse(m_nickEdit->text()), form);
-    copyNickname(converted, copiedAsNotice(form, converted));
+    const ParsedNickname nickname = reader.parse(m_nickEdit->text());
+    const QString converted = convertNickname(nickname, form);
+    copyNickname(converted, copiedAsNotice(form, converted, leavesOutCharacters(nickname, form)));
 }

@@ -176,6 +176,9 @@ void Form::showModal()
         return;
     // Give the keyboard back to the window that had it, as a desktop does for a dialog.
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    // Modal for this run only: shown again some other way, the window must not block the rest
+    // of the program with no loop of its own to end it.
+    const Qt::WindowModality modality = windowModality();
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
@@ -183,6 +186,7 @@ void Form::showModal()
     m_modalLoop = &loop;
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
+    setWindowModality(modality);
     if (previous && previous != this && previous->isVisible())
         previous->activateWindow();
 }

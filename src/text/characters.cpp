@@ -377,16 +377,15 @@ QString reversedCharacters(QStringView text, const std::function<QString(QString
     }
     // A character that begins with a mark (or a joiner) stands where the rules start afresh:
     // at the start, or after a line break or a control. Anywhere else the mark would join
-    // what came before it, so it stays first, or moves together with the break before it.
+    // what came before it, so it stays first, or moves together with the break before it;
+    // so do those that follow it, each after the control that ends the one before.
     const auto beginsWithMark
         = [](QStringView c) { return extendsWhatFollows(codePointAt(c, 0).value); };
     QString result;
     result.reserve(text.size());
     qsizetype first = 0;
-    if (!characters.isEmpty() && beginsWithMark(characters.constFirst())) {
-        result += turn(characters.constFirst());
-        first = 1;
-    }
+    while (first < characters.size() && beginsWithMark(characters[first]))
+        result += turn(characters[first++]);
     for (qsizetype end = characters.size(); end > first;) {
         qsizetype start = end - 1;
         while (start > first && beginsWithMark(characters[start]))

@@ -2,7 +2,6 @@
 
 #include "text/characters.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -389,6 +388,7 @@ ParsedNickname MarkupPreview::parse(const QString &nickname, qsizetype character
     closeTextRun();
 
     result.visibleText = std::move(visible);
+    result.emoticonCodes = m_codes;
     result.writtenLength = countCharacters(nickname);
     result.visibleLength = count;
     result.truncated = count > kept.size();

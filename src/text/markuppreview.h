@@ -48,6 +48,12 @@ struct ParsedNickname
     qsizetype writtenLength = 0;
     qsizetype visibleLength = 0; // each emoticon counts once
     bool truncated = false; // runs and characters stop at the limit; the counts do not
+    // The codes PreviewRun::emoticon counts in, as the reader was given them.
+    QStringList emoticonCodes;
+
+    // The code of the picture `run` draws, whatever spelling the nickname typed it in; empty
+    // for text.
+    QString pictureCode(const PreviewRun &run) const { return emoticonCodes.value(run.emoticon); }
 };
 
 // Reads the messenger add-on's tags into styled runs, as the contact will see them.

@@ -1,5 +1,6 @@
 #include "text/outputforms.h"
 
+#include "text/characters.h"
 #include "text/emoticonemoji.h"
 #include "text/markuppreview.h"
 #include "text/styledletters.h"
@@ -51,14 +52,25 @@ struct Look
     friend bool operator==(const Look &, const Look &) = default;
 };
 
-// A stretch of the visible text written alike: text of one look, or one emoticon.
+// A stretch of the text a form writes, written alike: text of one look, or one emoticon.
 struct Piece
 {
     qsizetype start = 0;
     qsizetype end = 0;
     Look look;
-    bool emoticon = false;
+    int emoticon = -1; // as PreviewRun::emoticon
+
+    bool isEmoticon() const { return emoticon >= 0; }
 };
+
+// The text the preview shows, less what a form cannot carry, in pieces.
+struct Reading
+{
+    QString text;
+    QList<Piece> pieces;
+};
+
+constexpr QChar kSectionSign = u'\u00A7';
 
 bool isBlank(QStringView text)
 {
@@ -83,35 +95,55 @@ Look lookOf(const PreviewRun &run, bool keepColors)
     return look;
 }
 
-// The runs as pieces: neighbours that look alike share one, and a coloured space takes no
-// colour of its own (a colour on it shows nowhere): it joins the text before it where the
-// styles match and is left uncoloured otherwise. The runs lie one after another in the
-// visible text.
-QList<Piece> readPieces(const ParsedNickname &nickname, bool keepColors)
+// `text` without the characters that hold a §.
+QString withoutSectionSigns(const QString &text)
 {
-    QList<Piece> pieces;
-    qsizetype at = 0;
-    for (const PreviewRun &run : nickname.runs) {
-        const qsizetype end = at + run.text.size();
-        Piece *last = pieces.isEmpty() || pieces.last().emoticon ? nullptr : &pieces.last();
-        if (run.isPicture()) {
-            pieces.append({ at, end, {}, true });
-        } else {
-            Look look = lookOf(run, keepColors);
-            if (look.colored && isBlank(run.text)) {
-                if (last && last->look.styles == look.styles)
-                    look = last->look;
-                else
-                    look.colored = false, look.color = 0;
-            }
-            if (last && last->look == look)
-                last->end = end;
-            else
-                pieces.append({ at, end, look, false });
-        }
-        at = end;
+    if (!text.contains(kSectionSign))
+        return text;
+    QString kept;
+    for (const QStringView character : splitCharacters(text)) {
+        if (!character.contains(kSectionSign))
+            kept += character;
     }
-    return pieces;
+    return kept;
+}
+
+// What the preview shows, from its runs: neighbours that look alike share a piece, and a
+// coloured space takes no colour of its own (a colour on it shows nowhere): it joins the text
+// before it where the styles match and is left uncoloured otherwise. The game reads § as the
+// start of a formatting code, and none of its forms can show one, so the Minecraft forms
+// leave them out.
+Reading readPieces(const ParsedNickname &nickname, bool keepColors, bool dropSectionSigns = false)
+{
+    Reading reading;
+    QList<Piece> &pieces = reading.pieces;
+    reading.text.reserve(nickname.visibleText.size());
+    for (const PreviewRun &run : nickname.runs) {
+        const QString text
+            = dropSectionSigns && !run.isPicture() ? withoutSectionSigns(run.text) : run.text;
+        if (text.isEmpty())
+            continue;
+        const qsizetype at = reading.text.size();
+        const qsizetype end = at + text.size();
+        reading.text += text;
+        Piece *last = pieces.isEmpty() || pieces.last().isEmoticon() ? nullptr : &pieces.last();
+        if (run.isPicture()) {
+            pieces.append({ at, end, {}, run.emoticon });
+            continue;
+        }
+        Look look = lookOf(run, keepColors);
+        if (look.colored && isBlank(text)) {
+            if (last && last->look.styles == look.styles)
+                look = last->look;
+            else
+                look.colored = false, look.color = 0;
+        }
+        if (last && last->look == look)
+            last->end = end;
+        else
+            pieces.append({ at, end, look });
+    }
+    return reading;
 }
 
 void appendHex(QString &out, QRgb color)
@@ -122,14 +154,12 @@ void appendHex(QString &out, QRgb color)
         out += QChar(kDigits[(color >> shift) & 0xF]);
 }
 
-QString emoticonText(QStringView code, bool asEmoji)
+// An emoticon as the emoji of the picture the preview drew, whatever spelling was typed; as
+// typed where no emoji shows that picture.
+QString emoticonEmoji(const ParsedNickname &nickname, const Piece &piece, QStringView typed)
 {
-    if (asEmoji) {
-        const QString emoji = emojiForEmoticon(code);
-        if (!emoji.isEmpty())
-            return emoji;
-    }
-    return code.toString();
+    const QString emoji = emojiForEmoticon(nickname.emoticonCodes.value(piece.emoticon));
+    return emoji.isEmpty() ? typed.toString() : emoji;
 }
 
 // --- Forms that nest tags: BBCode, HTML, Markdown, MiniMessage ---
@@ -223,19 +253,21 @@ private:
 };
 
 QString writeNested(const ParsedNickname &nickname, const NestedSyntax &syntax,
-    const QList<Piece> &pieces, const QList<ColorTag> &colors)
+    const Reading &reading, const QList<ColorTag> &colors)
 {
-    const QStringView visible(nickname.visibleText);
+    const QStringView visible(reading.text);
     QString out;
     out.reserve(visible.size() * 2);
     NestedWriter writer(syntax, out);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const Piece &piece = pieces[i];
+    for (qsizetype i = 0; i < reading.pieces.size(); ++i) {
+        const Piece &piece = reading.pieces[i];
         const QStringView text = visible.sliced(piece.start, piece.end - piece.start);
-        if (piece.emoticon)
-            writer.write(emoticonText(text, syntax.emoji), {}, {});
-        else
+        if (!piece.isEmoticon())
             writer.write(text, piece.look.styles, colors[i]);
+        else if (syntax.emoji)
+            writer.write(emoticonEmoji(nickname, piece, text), {}, {});
+        else
+            writer.write(text, {}, {});
     }
     writer.finish();
     return out;
@@ -266,19 +298,31 @@ void appendEscaped(QString &out, QStringView text, bool (*special)(QChar), QStri
     out += text.sliced(copied);
 }
 
+// `text` with an invisible character after every character that begins with `first`: after
+// the marks on it too, so that they stay where they were typed.
+void appendSeparatedAfter(QString &out, QStringView text, QChar first)
+{
+    qsizetype at = text.indexOf(first);
+    if (at < 0) {
+        out += text;
+        return;
+    }
+    const CharacterBoundaries characters(text);
+    qsizetype copied = 0;
+    for (; at >= 0; at = text.indexOf(first, copied)) {
+        const qsizetype end = characters.next(at);
+        out += text.sliced(copied, end - copied);
+        out += kZeroWidthSpace;
+        copied = end;
+    }
+    out += text.sliced(copied);
+}
+
 // BBCode has no escape of its own: an invisible character after every bracket keeps text
 // that looks like a tag from being read as one.
 void escapeBBCode(QString &out, QStringView text)
 {
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'[') {
-            out += text.sliced(copied, i + 1 - copied);
-            out += kZeroWidthSpace;
-            copied = i + 1;
-        }
-    }
-    out += text.sliced(copied);
+    appendSeparatedAfter(out, text, u'[');
 }
 
 void escapeHtml(QString &out, QStringView text)
@@ -308,9 +352,14 @@ bool isMarkdownSpecial(QChar c)
     return QStringView(u"\\*_~`|<>#-+[]():.").contains(c);
 }
 
+// Discord also reads @everyone and @here as mentions that notify, and turns a typed @name into
+// one: an invisible character after every @ keeps them text, as Discord's bot libraries do.
+// <@123>, <@&123> and <#123> are kept text by the escapes of their brackets.
 void escapeMarkdown(QString &out, QStringView text)
 {
-    appendEscaped(out, text, isMarkdownSpecial, u"\\");
+    QString escaped;
+    appendEscaped(escaped, text, isMarkdownSpecial, u"\\");
+    appendSeparatedAfter(out, escaped, u'@');
 }
 
 bool isMiniMessageSpecial(QChar c)
@@ -385,7 +434,7 @@ QList<Piece> withItalicEdgesOutside(QStringView visible, const QList<Piece> &pie
     QList<Piece> result;
     result.reserve(pieces.size());
     for (const Piece &piece : pieces) {
-        if (piece.emoticon || !piece.look.styles[Italic]) {
+        if (piece.isEmoticon() || !piece.look.styles[Italic]) {
             result.append(piece);
             continue;
         }
@@ -398,36 +447,37 @@ QList<Piece> withItalicEdgesOutside(QStringView visible, const QList<Piece> &pie
         Piece edge = piece;
         edge.look.styles[Italic] = false;
         if (first > piece.start)
-            result.append({ piece.start, first, edge.look, false });
+            result.append({ piece.start, first, edge.look });
         if (last > first)
-            result.append({ first, last, piece.look, false });
+            result.append({ first, last, piece.look });
         if (piece.end > last)
-            result.append({ last, piece.end, edge.look, false });
+            result.append({ last, piece.end, edge.look });
     }
     return result;
 }
 
 // --- MiniMessage gradients ---
 
-// The colour the game gives code point `index` of `size` in <gradient:from:to>, worked out in
-// the single-precision arithmetic it uses (Adventure's GradientTransformation and
-// TextColor.lerp), halves rounded up.
+// The colour the game gives code point `index` of `size` in <gradient:from:to>, in the
+// arithmetic of its library (Adventure's GradientTag and TextColor.lerp, since 4.13.1): the
+// position along the gradient in double precision, its fraction then rounded to single
+// precision, each component worked out in single precision and rounded half up.
 QRgb miniMessageGradientColor(QRgb from, QRgb to, qsizetype index, qsizetype size)
 {
-    const float multiplier = size <= 1 ? 0.0f : 1.0f / float(size - 1);
-    const float position = std::fmod(float(index) * multiplier, 2.0f);
+    const double multiplier = size <= 1 ? 0.0 : 1.0 / double(size - 1);
+    const double position = double(index) * multiplier;
     const int low = int(std::floor(position));
     const int high = int(std::ceil(position)) % 2;
-    const float t = std::clamp(position - float(low), 0.0f, 1.0f);
+    const float t = std::clamp(float(position) - float(low), 0.0f, 1.0f);
     const QRgb colors[2] = { from, to };
     const QRgb a = colors[low % 2];
     const QRgb b = colors[high];
     const auto component = [t](int x, int y) {
-        const float value = float(x) + t * float(y - x);
-        int rounded = int(std::floor(value));
-        if (value - float(rounded) >= 0.5f)
-            ++rounded;
-        return rounded;
+        // Each step rounded to single precision on its own, as Java does: the casts keep the
+        // compiler from fusing the multiplication and the addition into one rounding.
+        const float scaled = float(double(t) * double(y - x));
+        const float value = float(double(x) + double(scaled));
+        return int(std::floor(double(value) + 0.5));
     };
     return (component(qRed(a), qRed(b)) << 16) | (component(qGreen(a), qGreen(b)) << 8)
         | component(qBlue(a), qBlue(b));
@@ -475,11 +525,11 @@ QList<ColorTag> miniMessageColors(QStringView visible, const QList<Piece> &piece
     for (qsizetype begin = 0; begin < pieces.size();) {
         qsizetype end = begin + 1;
         const Piece &first = pieces[begin];
-        if (first.emoticon || !first.look.colored) {
+        if (first.isEmoticon() || !first.look.colored) {
             begin = end;
             continue;
         }
-        while (end < pieces.size() && !pieces[end].emoticon && pieces[end].look.colored
+        while (end < pieces.size() && !pieces[end].isEmoticon() && pieces[end].look.colored
             && pieces[end].look.styles == first.look.styles)
             ++end;
         if (end - begin >= 2 && fitsMiniMessageGradient(visible, pieces, begin, end)) {
@@ -576,11 +626,12 @@ private:
 
 QString writeMinecraft(const ParsedNickname &nickname)
 {
-    const QStringView visible(nickname.visibleText);
+    const Reading reading = readPieces(nickname, true, true);
+    const QStringView visible(reading.text);
     QString out;
     out.reserve(visible.size() * 2);
     MinecraftWriter writer(out);
-    for (const Piece &piece : readPieces(nickname, true))
+    for (const Piece &piece : reading.pieces)
         writer.write(visible.sliced(piece.start, piece.end - piece.start), piece.look);
     return out;
 }
@@ -589,13 +640,14 @@ QString writeMinecraft(const ParsedNickname &nickname)
 
 QString writePlain(const ParsedNickname &nickname)
 {
-    const QStringView visible(nickname.visibleText);
+    const Reading reading = readPieces(nickname, false);
+    const QStringView visible(reading.text);
     QString out;
     out.reserve(visible.size() * 2);
-    for (const Piece &piece : readPieces(nickname, false)) {
+    for (const Piece &piece : reading.pieces) {
         const QStringView text = visible.sliced(piece.start, piece.end - piece.start);
-        if (piece.emoticon) {
-            out += emoticonText(text, true);
+        if (piece.isEmoticon()) {
+            out += emoticonEmoji(nickname, piece, text);
             continue;
         }
         const Styles &styles = piece.look.styles;
@@ -649,30 +701,38 @@ bool isMinecraftForm(OutputForm form)
     return form == OutputForm::MinecraftLegacy || form == OutputForm::MiniMessage;
 }
 
+bool leavesOutCharacters(const ParsedNickname &nickname, OutputForm form)
+{
+    if (!isMinecraftForm(form))
+        return false;
+    return std::any_of(nickname.runs.cbegin(), nickname.runs.cend(),
+        [](const PreviewRun &run) { return !run.isPicture() && run.text.contains(kSectionSign); });
+}
+
 QString convertNickname(const ParsedNickname &nickname, OutputForm form)
 {
     switch (form) {
     case OutputForm::PlainUnicode:
         return writePlain(nickname);
     case OutputForm::BBCode: {
-        const QList<Piece> pieces = readPieces(nickname, true);
-        return writeNested(nickname, kBBCode, pieces, solidColors(pieces));
+        const Reading reading = readPieces(nickname, true);
+        return writeNested(nickname, kBBCode, reading, solidColors(reading.pieces));
     }
     case OutputForm::Html: {
-        const QList<Piece> pieces = readPieces(nickname, true);
-        return writeNested(nickname, kHtml, pieces, solidColors(pieces));
+        const Reading reading = readPieces(nickname, true);
+        return writeNested(nickname, kHtml, reading, solidColors(reading.pieces));
     }
     case OutputForm::DiscordMarkdown: {
-        const QList<Piece> pieces
-            = withItalicEdgesOutside(nickname.visibleText, readPieces(nickname, false));
-        return writeNested(nickname, kMarkdown, pieces, solidColors(pieces));
+        Reading reading = readPieces(nickname, false);
+        reading.pieces = withItalicEdgesOutside(reading.text, reading.pieces);
+        return writeNested(nickname, kMarkdown, reading, solidColors(reading.pieces));
     }
     case OutputForm::MinecraftLegacy:
         return writeMinecraft(nickname);
     case OutputForm::MiniMessage: {
-        const QList<Piece> pieces = readPieces(nickname, true);
+        const Reading reading = readPieces(nickname, true, true);
         return writeNested(
-            nickname, kMiniMessage, pieces, miniMessageColors(nickname.visibleText, pieces));
+            nickname, kMiniMessage, reading, miniMessageColors(reading.text, reading.pieces));
     }
     }
     return {};

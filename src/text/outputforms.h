@@ -33,6 +33,11 @@ std::optional<OutputForm> outputFormFromKey(const QString &key);
 constexpr qsizetype kMinecraftChatLimit = 256;
 bool isMinecraftForm(OutputForm form);
 
+// Whether `form` leaves out a character of `nickname` that it cannot write at all: the game
+// reads § as the start of a formatting code and shows no form of it as typed, so the
+// Minecraft forms leave out every character that holds one.
+bool leavesOutCharacters(const ParsedNickname &nickname, OutputForm form);
+
 // The nickname the preview read, written in `form`. Linear in the length of the nickname.
 // The nickname must be read without a character limit; whatever the limit cut off is lost.
 QString convertNickname(const ParsedNickname &nickname, OutputForm form);

@@ -279,6 +279,10 @@ static constexpr TurnedForm kTurnedForms[] = {
     {u'\u214B', u"&", false},
     {u'_', u"\u203E", false}, // ‾
     {u'\u203E', u"_", false},
+    // Symbols that are turned letters turn back into them, so that a typed ∩ or ⊥ is not
+    // read back as the U or T that other tools turn into it.
+    {u'\u2229', u"U", false}, // ∩
+    {u'\u22A5', u"T", false}, // ⊥
 };
 // clang-format on
 
@@ -519,6 +523,10 @@ QString styledCluster(LetterStyle style, const QString &cluster)
         return isInvisible(firstCodePoint(cluster)) ? cluster : cluster + QChar(mark);
     }
     const Letter letter = splitLetter(cluster);
+    // The small capital ɪ with a mark is i's (î is ɪ̂): ı with a mark keeps its own letter, so
+    // that the way back tells the two apart.
+    if (style == LetterStyle::SmallCaps && letter.base == u'ı' && !letter.marks.isEmpty())
+        return cluster;
     QString form = tables().forms[int(style)].value(letter.base);
     if (form.isEmpty())
         return cluster;

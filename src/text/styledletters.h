@@ -9,12 +9,15 @@
 //
 // Everything works on what a reader sees as one character (a grapheme cluster): a letter with
 // its marks, or an emoji sequence, is styled, marked or moved as a whole. An emoji sequence
-// (flag, family, skin tone, keycap) is never changed.
+// (flag, family, skin tone, keycap) is never changed, nor is any character holding a joiner,
+// the emoji presentation selector or the keycap mark: a letter typed before a joiner stays as
+// typed, so that nothing comes between the joiner and what it joins.
 //
 // Turkish letters keep their identity in every style. A letter with no styled form of its own
 // becomes the styled base letter followed by its combining mark (ç ş cedilla, ğ breve, ö ü
 // diaeresis, İ dot above, â î û circumflex); ı stays ı unless the style has a dotless i
-// (italic 𝚤, the small capital ɪ).
+// (italic 𝚤, the small capital ɪ). In small capitals an ı that carries a mark stays ı, as ɪ
+// with a mark is i's (î is ɪ̂).
 // Anything a style has no form for (punctuation, symbols, other scripts) is left as it is.
 
 enum class LetterStyle {
@@ -32,7 +35,7 @@ enum class LetterStyle {
     SmallCaps, // small capitals for the small letters that have one (not q, x); i keeps a dot
     Underlined, // every visible character but emoji followed by a combining low line
     Struck, // every visible character but emoji followed by a combining long stroke overlay
-    UpsideDown, // letters, digits and punctuation turned round, in reverse order
+    UpsideDown, // letters, digits, punctuation and ∩ ⊥ turned round, in reverse order
 };
 
 // Every style, in the order the user is offered them.
