@@ -25,6 +25,15 @@ EditState caretAt(const QString &text, int cursor)
     return { text, cursor, -1, 0 };
 }
 
+// Shows a step's state in the field as it is.
+EditHistory::Show showIn(EditState &field)
+{
+    return [&field](const EditState &state) {
+        field = state;
+        return field.text;
+    };
+}
+
 // Runs one edit of a script on the field and its history. Whatever the history shows is
 // what the field then holds; undo and redo add the field as they leave it to `seen`, or "-"
 // when there was nothing to take back or do again.
@@ -32,10 +41,7 @@ void runEdit(const QString &edit, EditState &field, EditHistory &history, QStrin
 {
     const QString command = edit.section(u' ', 0, 0);
     const QString argument = edit.section(u' ', 1);
-    const EditHistory::Show show = [&field](const EditState &state) {
-        field = state;
-        return field.text;
-    };
+    const EditHistory::Show show = showIn(field);
     if (command == QLatin1String("set")) { // the program sets a new text
         field = caretAt(argument, int(argument.size()));
         history.start(field);
@@ -168,10 +174,7 @@ private slots:
         EditState field = caretAt(old, 0);
         EditHistory history;
         history.start(field);
-        const EditHistory::Show show = [&field](const EditState &state) {
-            field = state;
-            return field.text;
-        };
+        const EditHistory::Show show = showIn(field);
         QString pasted = old + QString(1024 * 1024, QChar(u'b'));
         history.push(field, caretAt(std::move(pasted), 0), show);
         QCOMPARE(history.charactersHeld(field.text), old.size());
@@ -201,10 +204,7 @@ private slots:
         EditState field = caretAt(texts.last(), 0);
         EditHistory history;
         history.start(field);
-        const EditHistory::Show show = [&field](const EditState &state) {
-            field = state;
-            return field.text;
-        };
+        const EditHistory::Show show = showIn(field);
         for (int i = 0; i < steps; ++i) {
             texts << QString::number(i % 10) + texts.last().chopped(1);
             history.push(field, caretAt(texts.last(), 0), show);
