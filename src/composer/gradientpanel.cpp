@@ -75,12 +75,12 @@ GradientPanel::GradientPanel(QWidget *parent) : QFrame(parent)
 
 QColor GradientPanel::startColor() const
 {
-    return m_startSwatch->color();
+    return m_startDialog->color();
 }
 
 QColor GradientPanel::endColor() const
 {
-    return m_endSwatch->color();
+    return m_endDialog->color();
 }
 
 void GradientPanel::setVisible(bool visible)
