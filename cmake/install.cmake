@@ -33,6 +33,13 @@ if(UNIX AND NOT APPLE)
   set(QUORVEL_COMPRESSED)
   function(quorvel_install_compressed source destination)
     file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/resources ${source})
+    # A template (`<name>.in`) gets the project's version filled in first.
+    if(relative MATCHES "\\.in$")
+      string(REGEX REPLACE "\\.in$" "" relative ${relative})
+      set(filled ${CMAKE_BINARY_DIR}/filled/${relative})
+      configure_file(${source} ${filled} @ONLY)
+      set(source ${filled})
+    endif()
     set(copy ${QUORVEL_DATA_DIR}/${relative})
     add_custom_command(OUTPUT ${copy}.gz
                        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
@@ -42,8 +49,9 @@ if(UNIX AND NOT APPLE)
     install(FILES ${copy}.gz DESTINATION ${destination})
     set(QUORVEL_COMPRESSED ${QUORVEL_COMPRESSED} ${copy}.gz PARENT_SCOPE)
   endfunction()
-  quorvel_install_compressed(${CMAKE_SOURCE_DIR}/resources/man/quorvel.1 ${CMAKE_INSTALL_MANDIR}/man1)
-  quorvel_install_compressed(${CMAKE_SOURCE_DIR}/resources/man/tr/quorvel.1
+  quorvel_install_compressed(${CMAKE_SOURCE_DIR}/resources/man/quorvel.1.in
+                             ${CMAKE_INSTALL_MANDIR}/man1)
+  quorvel_install_compressed(${CMAKE_SOURCE_DIR}/resources/man/tr/quorvel.1.in
                              ${CMAKE_INSTALL_MANDIR}/tr/man1)
   quorvel_install_compressed(${CMAKE_SOURCE_DIR}/resources/debian/changelog ${CMAKE_INSTALL_DOCDIR})
   add_custom_target(quorvel_compressed_docs ALL DEPENDS ${QUORVEL_COMPRESSED})

@@ -19,6 +19,8 @@ foreach(file ${QUORVEL_SYMBOL_DATA})
 endforeach()
 
 set(QUORVEL_SYMBOL_TABLE ${CMAKE_BINARY_DIR}/generated/symboltable_data.cpp)
+# Ninja makes an output's folder itself, Make does not.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
 add_custom_command(
   OUTPUT ${QUORVEL_SYMBOL_TABLE}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/symboltable.py

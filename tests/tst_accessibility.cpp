@@ -103,14 +103,14 @@ private slots:
                     + u' ' + element->text(QAccessible::Name);
         }
         QCOMPARE(seen,
-            QStringList(
-                { "composerWindow window Quorvel 1.2", "readyNicknamesDialog dialog Hazır nickler",
-                    "personalTextDialog dialog Kişiselleştirilmiş Yazı",
-                    "symbolGroupDialog dialog Hazır karakter grupları",
-                    "aboutBox window Quorvel Hakkında...", "sayingsDialog dialog Güzel Sözler",
-                    "addonDownloadDialog dialog Nickler anlamsız görünüyor",
-                    "usageDialog dialog Kullanım", "updateDialog dialog Güncelle",
-                    "styledTextDialog dialog Süslü yazı", "symbolFinderDialog dialog Simge bul" }));
+            QStringList({ "composerWindow window Quorvel " QUORVEL_VERSION,
+                "readyNicknamesDialog dialog Hazır nickler",
+                "personalTextDialog dialog Kişiselleştirilmiş Yazı",
+                "symbolGroupDialog dialog Hazır karakter grupları",
+                "aboutBox window Quorvel Hakkında...", "sayingsDialog dialog Güzel Sözler",
+                "addonDownloadDialog dialog Nickler anlamsız görünüyor",
+                "usageDialog dialog Kullanım", "updateDialog dialog Güncelle",
+                "styledTextDialog dialog Süslü yazı", "symbolFinderDialog dialog Simge bul" }));
     }
 
     // Everything that takes the keyboard or a click has a name a listener understands, in

@@ -83,8 +83,8 @@ private slots:
 
     void startsWithOnlyTheComposerShown()
     {
-        QCOMPARE(applicationTitle(), QStringLiteral("Quorvel v1.2"));
-        QCOMPARE(composer()->windowTitle(), QStringLiteral("Quorvel 1.2"));
+        QCOMPARE(applicationTitle(), QStringLiteral("Quorvel v" QUORVEL_VERSION));
+        QCOMPARE(composer()->windowTitle(), QStringLiteral("Quorvel " QUORVEL_VERSION));
         const QWidgetList windows = QApplication::topLevelWidgets();
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
                                [](QWidget *w) { return w->inherits("Form") && w->isVisible(); }),
@@ -109,7 +109,8 @@ private slots:
         const QWidget *menu = control("menuBar");
         QCOMPARE(composer()->clientArea()->y(), menu->height());
         const QString height = QString::number(536 + menu->height());
-        QCOMPARE(describeFrame(composer()), "Quorvel 1.2 | 229,134 | 370x" + height + " | fixed | minimise close");
+        QCOMPARE(describeFrame(composer()),
+            "Quorvel " QUORVEL_VERSION " | 229,134 | 370x" + height + " | fixed | minimise close");
         QCOMPARE(nickField()->maxLength(), std::numeric_limits<int>::max());
     }
 
@@ -265,7 +266,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>("copyButton"), Qt::LeftButton);
         QCOMPARE(MessageLog::count(), 1);
         QCOMPARE(MessageLog::lastText(), kCopied);
-        QCOMPARE(MessageLog::lastCaption(), QStringLiteral("Quorvel v1.2"));
+        QCOMPARE(MessageLog::lastCaption(), QStringLiteral("Quorvel v" QUORVEL_VERSION));
         QCOMPARE(QApplication::clipboard()->text(), nickname);
         QCOMPARE(nickField()->text(), nickname);
         QCOMPARE(nickField()->selectedText(), selectedBefore);
@@ -495,7 +496,7 @@ private slots:
         });
         QTest::mouseClick(faulty, Qt::LeftButton);
         delete faulty;
-        QCOMPARE(shown, QStringList({"icon", "bozuk komut", "Quorvel v1.2"}));
+        QCOMPARE(shown, QStringList({ "icon", "bozuk komut", "Quorvel v" QUORVEL_VERSION }));
         // The program goes on: commands still work.
         composer()->appendToNick(QStringLiteral(":)"));
         QCOMPARE(nickField()->text(), QStringLiteral(":)"));

@@ -165,7 +165,10 @@ private slots:
         QTest::newRow("about programIcon") << "aboutBox" << "programIcon" << QRect(16, 104, 41, 41) << "";
         QTest::newRow("about makerLabel") << "aboutBox" << "makerLabel" << QRect(72, 104, 0, 0) << "© Quorvel Projesi, Türkiye - Quorvel";
         QTest::newRow("about nameLabel") << "aboutBox" << "nameLabel" << QRect(72, 120, 0, 0) << "Quorvel";
-        QTest::newRow("about versionLabel") << "aboutBox" << "versionLabel" << QRect(72, 136, 0, 0) << "Sürüm 1.2 (Yapım : 4 Mayıs 2007 @ 20:58)";
+        QTest::newRow("about versionLabel")
+            << "aboutBox"
+            << "versionLabel" << QRect(72, 136, 0, 0)
+            << "Sürüm " QUORVEL_VERSION " (Yapım : 4 Mayıs 2007 @ 20:58)";
         QTest::newRow("about copyrightLabel") << "aboutBox" << "copyrightLabel" << QRect(72, 152, 0, 0) << "Telif Hakkı © 2007 Quorvel Projesi";
         QTest::newRow("about webLabel") << "aboutBox" << "webLabel" << QRect(72, 168, 0, 0) << "";
         QTest::newRow("about divider") << "aboutBox" << "divider" << QRect(72, 200, 330, 2) << "";

@@ -224,11 +224,6 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("garbage") << QByteArray("\xff\xfe\x00garbage[[[\n=\n\x01\x02", 18);
-        QTest::newRow("list for a nickname") << QByteArray("[General]\nnickname=a, b\n");
-        QTest::newRow("number for a nickname") << QByteArray("[General]\nnickname=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
-        QTest::newRow("list for a recent copy")
-                << QByteArray("[General]\nnickname=ok\n[recent]\n1\\nickname=a, b\nsize=1\n");
-        QTest::newRow("someone else's key") << QByteArray("[General]\nnickname=ok\nother=keep me\n");
         // Faults QSettings notices only while parsing, after the first key is asked for.
         QTest::newRow("line without a value") << QByteArray("nickname=Ali\njunk\n");
         QTest::newRow("stray byte") << QByteArray("\x80");
@@ -238,10 +233,7 @@ private slots:
     void badSettingsStartEmptyAndAreKept()
     {
         QFETCH(QByteArray, content);
-        const QString file = m_dir.filePath(QStringLiteral("bad.ini"));
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral(".damaged"));
-        writeFile(file, content);
+        const QString file = settingsFile(QStringLiteral("bad.ini"), content);
         nickField()->setText(QStringLiteral("before"));
         composer()->setRecentCopies({QStringLiteral("before")});
         Session session(composer(), file);
@@ -258,13 +250,91 @@ private slots:
         QCOMPARE(nickField()->text(), QStringLiteral("after"));
     }
 
+    // A file another version wrote, or someone edited by hand, gives what this version knows of
+    // it; the rest stays in the file through every save.
+    void otherVersionsSettingsAreUsed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<QVariantMap>("kept"); // after a copy of "new" and a save
+        const QByteArray number("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)");
+        QTest::newRow("newer version")
+            << QByteArray("[General]\nnickname=Ali\ntarget=discord\n[themes]\nchosen=night\n"
+                          "night\\background=#101010\n")
+            << "Ali" << QStringList {}
+            << QVariantMap { { "target", "discord" }, { "themes/chosen", "night" },
+                   { "themes/night/background", "#101010" } };
+        QTest::newRow("someone else's key")
+            << QByteArray("[General]\nnickname=ok\nother=keep me\n") << "ok" << QStringList {}
+            << QVariantMap { { "other", "keep me" } };
+        QTest::newRow("list for a nickname")
+            << QByteArray("[General]\nnickname=a, b\n[recent]\n1\\nickname=x\nsize=1\n") << ""
+            << QStringList { "x" } << QVariantMap {};
+        QTest::newRow("number for a nickname")
+            << QByteArray("[General]\nnickname=" + number + "\n[recent]\n1\\nickname=x\nsize=1\n")
+            << "" << QStringList { "x" } << QVariantMap {};
+        QTest::newRow("wrong kinds of recent copies")
+            << QByteArray("[General]\nnickname=ok\n[recent]\n1\\nickname=a, b\n2\\nickname="
+                   + number + "\n3\\nickname=c\nsize=3\n")
+            << "ok" << QStringList { "c" } << QVariantMap {};
+        QTest::newRow("number for the copy form")
+            << QByteArray("[General]\nnickname=ok\ncopyForm=" + number + "\n") << "ok"
+            << QStringList {} << QVariantMap {};
+        QTest::newRow("repeated recent copies")
+            << QByteArray("[General]\nnickname=ok\n[recent]\n1\\nickname=a\n2\\nickname=b\n"
+                          "3\\nickname=a\n4\\nickname=c\n5\\nickname=b\nsize=5\n")
+            << "ok" << QStringList { "a", "b", "c" } << QVariantMap {};
+        QByteArray eleven("[recent]\n1\\nickname=n1\n");
+        QStringList ten;
+        for (int i = 1; i <= 10; ++i) {
+            eleven += QByteArray::number(i + 1) + "\\nickname=n" + QByteArray::number(i) + '\n';
+            ten << QStringLiteral("n%1").arg(i);
+        }
+        QTest::newRow("a repeat does not shorten the list") << eleven + "size=11\n"
+                                                            << "" << ten << QVariantMap {};
+        QTest::newRow("a count far beyond the entries")
+            << QByteArray("[recent]\n1\\nickname=a\n3\\nickname=b\nsize=2000000000\n") << ""
+            << QStringList { "a", "b" } << QVariantMap {};
+        // What a newer version keeps beside a copy stays with that copy when the list moves.
+        QTest::newRow("newer version's keys beside a copy")
+            << QByteArray("[recent]\n1\\nickname=a\n1\\target=discord\n2\\nickname=b\n"
+                          "order=newest\nsize=2\n")
+            << "" << QStringList { "a", "b" }
+            << QVariantMap { { "recent/2/nickname", "a" }, { "recent/2/target", "discord" },
+                   { "recent/order", "newest" } };
+    }
+    void otherVersionsSettingsAreUsed()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, nickname);
+        QFETCH(QStringList, recent);
+        QFETCH(QVariantMap, kept);
+        const QString file = settingsFile(QStringLiteral("other-version.ini"), content);
+        nickField()->setText(QStringLiteral("before"));
+        {
+            Session session(composer(), file);
+            QCOMPARE(nickField()->text(), nickname);
+            QCOMPARE(composer()->recentCopies(), recent);
+            QVERIFY(!QFile::exists(file + QStringLiteral(".damaged")));
+            composer()->setRecentCopies(withRecentCopy(recent, QStringLiteral("new")));
+            QVERIFY(session.save());
+        }
+        QSettings saved(file, QSettings::IniFormat);
+        for (auto key = kept.cbegin(); key != kept.cend(); ++key)
+            QCOMPARE(saved.value(key.key()), key.value());
+        QCOMPARE(saved.value(QStringLiteral("nickname")).toString(), nickname);
+        nickField()->clear();
+        Session again(composer(), file);
+        QCOMPARE(nickField()->text(), nickname);
+        QCOMPARE(composer()->recentCopies(), withRecentCopy(recent, QStringLiteral("new")));
+    }
+
     // Empty copies kept by earlier versions are dropped quietly; the rest stays.
     void emptyRecentCopiesAreDropped()
     {
-        const QString file = m_dir.filePath(QStringLiteral("empty-copy.ini"));
-        QFile::remove(file);
-        QFile::remove(file + QStringLiteral(".damaged"));
-        writeFile(file, "[General]\nnickname=ok\n[recent]\n1\\nickname=\n2\\nickname=a\nsize=2\n");
+        const QString file = settingsFile(QStringLiteral("empty-copy.ini"),
+            "[General]\nnickname=ok\n[recent]\n1\\nickname=\n2\\nickname=a\nsize=2\n");
         Session session(composer(), file);
         QCOMPARE(nickField()->text(), QStringLiteral("ok"));
         QCOMPARE(composer()->recentCopies(), QStringList{ QStringLiteral("a") });
@@ -322,6 +392,15 @@ private slots:
     }
 
 private:
+    // A settings file holding just `content`, with no copy of an earlier damaged one beside it.
+    QString settingsFile(const QString &name, const QByteArray &content)
+    {
+        const QString file = m_dir.filePath(name);
+        QFile::remove(file + QStringLiteral(".damaged"));
+        writeFile(file, content);
+        return file;
+    }
+
     std::unique_ptr<TestWindows> m_windows;
     QTemporaryDir m_dir;
 };

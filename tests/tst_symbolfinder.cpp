@@ -810,13 +810,14 @@ private slots:
                    + "\n"
                      "5\\symbol=zzz\nsize=5\n")
             << QStringList { "★", "zzz" } << QStringList { "★" } << "ok";
-        QTest::newRow("a value of another kind: the file is damaged")
+        QTest::newRow("a value of another kind is passed over alone")
+            << QByteArray("[General]\nnickname=ok\n[symbolRecent]\n1\\symbol=@ByteArray(x)\n"
+                          "2\\symbol=\\x2605\nsize=2\n")
+            << QStringList { "★" } << QStringList { "★" } << "ok";
+        QTest::newRow("a count far beyond the entries")
             << QByteArray(
-                   "[General]\nnickname=ok\n[symbolFavourites]\n1\\symbol=@ByteArray(x)\nsize=1\n")
-            << QStringList {} << QStringList {} << "";
-        QTest::newRow("a count far beyond the entries") << QByteArray(
-            "[General]\nnickname=ok\n[symbolRecent]\n1\\symbol=\\x2605\nsize=2000000000\n")
-                                                        << QStringList {} << QStringList {} << "";
+                   "[General]\nnickname=ok\n[symbolRecent]\n1\\symbol=\\x2605\nsize=2000000000\n")
+            << QStringList { "★" } << QStringList { "★" } << "ok";
     }
     void savedSymbolsAreChecked()
     {

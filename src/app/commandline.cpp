@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "platform/version.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -17,7 +19,6 @@ namespace {
 
 constexpr int kExitUsage = 2; // the shell's convention for a command used wrongly
 
-const char16_t kVersionText[] = u"Quorvel 1.2";
 // Wrapped by hand to stay within a terminal's 80 columns.
 const char16_t kDescription[]
     = u"Windows Live Messenger için süslü nickler ve kişisel ileti satırları oluşturur:\n"
@@ -211,7 +212,7 @@ std::optional<int> handleCommandLine(int argc, char **argv)
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QString::fromUtf16(kVersionText) + QLatin1Char('\n'));
+        print(stdout, programNameAndVersion() + QLatin1Char('\n'));
         return 0;
     }
     return std::nullopt;

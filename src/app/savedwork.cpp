@@ -3,8 +3,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QHash>
 #include <QSettings>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -18,46 +19,102 @@ const QString kFavouriteSymbolsKey = QStringLiteral("symbolFavourites");
 const QString kSymbolKey = QStringLiteral("symbol");
 const QString kSkinToneKey = QStringLiteral("symbolSkinTone");
 
-bool isText(const QVariant &value)
+// A value of another kind counts as missing.
+QString textOf(const QVariant &value)
 {
-    return value.typeId() == QMetaType::QString;
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-// What this program writes; anything else means the file is not (only) ours, or damaged.
-bool isKnownKey(const QString &key)
+QString sizeKey(const QString &array)
 {
-    static const QRegularExpression known(
-        QStringLiteral("^(nickname|copyForm|symbolSkinTone|recent/size|recent/[0-9]+/nickname"
-                       "|(symbolRecent|symbolFavourites)/(size|[0-9]+/symbol))$"));
-    return known.match(key).hasMatch();
+    return array + QStringLiteral("/size");
 }
 
-// The first `limit` texts of an array; `damaged` is set when one of them is not text.
-QStringList readTexts(
-    QSettings &settings, const QString &array, const QString &key, int limit, bool &damaged)
+// QSettings keeps an array's entries as the groups `<array>/1`, `<array>/2`, …
+QString entryGroup(const QString &array, int number)
 {
-    QStringList texts;
-    const int count = settings.beginReadArray(array);
-    for (int i = 0; i < qMin(count, limit); ++i) {
-        settings.setArrayIndex(i);
-        const QVariant entry = settings.value(key);
-        damaged |= !isText(entry);
-        texts.append(entry.toString());
+    return array + u'/' + QString::number(number);
+}
+
+// The numbers of the entries the file holds for an array, in order. Taken from what is there
+// rather than counted up to the array's size, which may be anything at all.
+QList<int> entryNumbers(QSettings &settings, const QString &array)
+{
+    settings.beginGroup(array);
+    const QStringList groups = settings.childGroups();
+    settings.endGroup();
+    QList<int> numbers;
+    for (const QString &group : groups) {
+        bool isNumber = false;
+        const int number = group.toInt(&isNumber);
+        // "01" or "+1" are not names QSettings gives an entry: not ours.
+        if (isNumber && number > 0 && QString::number(number) == group)
+            numbers.append(number);
     }
-    settings.endArray();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The first `limit` different texts of an array that are not empty.
+QStringList readTexts(QSettings &settings, const QString &array, const QString &key, int limit)
+{
+    const int size = settings.value(sizeKey(array)).toInt();
+    QStringList texts;
+    for (const int number : entryNumbers(settings, array)) {
+        if (number > size || texts.size() == limit)
+            break;
+        const QString text = textOf(settings.value(entryGroup(array, number) + u'/' + key));
+        if (!text.isEmpty() && !texts.contains(text))
+            texts.append(text);
+    }
     return texts;
 }
 
+// Takes an array's entries out of the settings; returned are the keys another version kept
+// beside each entry's text, by that text.
+QHash<QString, QVariantMap> takeEntries(
+    QSettings &settings, const QString &array, const QString &key)
+{
+    QHash<QString, QVariantMap> others;
+    for (const int number : entryNumbers(settings, array)) {
+        settings.beginGroup(entryGroup(array, number));
+        const QString text = textOf(settings.value(key));
+        QVariantMap besides;
+        for (const QString &other : settings.allKeys()) {
+            if (other != key)
+                besides.insert(other, settings.value(other));
+            settings.remove(other);
+        }
+        settings.endGroup();
+        if (!text.isEmpty() && !besides.isEmpty() && !others.contains(text))
+            others.insert(text, besides);
+    }
+    return others;
+}
+
+// Rewrites an array's entries. What another version kept beside a text moves with that text;
+// keys of the array that are no entry of it stay where they are.
 void writeTexts(
     QSettings &settings, const QString &array, const QString &key, const QStringList &texts)
 {
-    settings.remove(array);
-    settings.beginWriteArray(array, int(texts.size()));
+    const QHash<QString, QVariantMap> others = takeEntries(settings, array, key);
+    settings.setValue(sizeKey(array), int(texts.size()));
     for (int i = 0; i < texts.size(); ++i) {
-        settings.setArrayIndex(i);
+        settings.beginGroup(entryGroup(array, i + 1));
         settings.setValue(key, texts[i]);
+        const QVariantMap besides = others.value(texts[i]);
+        for (auto other = besides.begin(); other != besides.end(); ++other)
+            settings.setValue(other.key(), other.value());
+        settings.endGroup();
     }
-    settings.endArray();
+}
+
+// QSettings parses the file on the first question asked of it, so its status tells something
+// only after that.
+bool isReadable(QSettings &settings)
+{
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace
@@ -65,47 +122,28 @@ void writeTexts(
 SavedWork readSavedWork(QSettings &settings)
 {
     SavedWork work;
-    // QSettings parses the file on the first question asked of it, so its status tells
-    // something only after that.
-    const QStringList keys = settings.allKeys();
-    work.damaged = settings.status() != QSettings::NoError
-        || !std::all_of(keys.begin(), keys.end(), isKnownKey);
+    work.damaged = !isReadable(settings);
     if (work.damaged)
         return work;
-    const QVariant saved = settings.value(kNicknameKey);
-    work.damaged = saved.isValid() && !isText(saved);
-    if (isText(saved))
-        work.nickname = saved.toString();
-    work.recent = readTexts(settings, kRecentKey, kNicknameKey, SavedWork::kRecentLimit, work.damaged);
-    work.recent.removeAll(QString()); // left by earlier versions; nothing to offer
-    work.damaged |= work.recent.removeDuplicates() > 0;
-    const QVariant form = settings.value(kCopyFormKey);
-    work.damaged |= form.isValid() && !isText(form);
-    work.copyForm = form.toString();
-    const QVariant tone = settings.value(kSkinToneKey);
-    work.damaged |= tone.isValid() && !isText(tone);
-    work.symbolSkinTone = tone.toString();
+    work.nickname = textOf(settings.value(kNicknameKey));
+    work.recent = readTexts(settings, kRecentKey, kNicknameKey, SavedWork::kRecentLimit);
+    work.copyForm = textOf(settings.value(kCopyFormKey));
+    work.symbolSkinTone = textOf(settings.value(kSkinToneKey));
     // The symbol finder drops on its own what cannot be a symbol.
-    work.recentSymbols = readTexts(
-        settings, kRecentSymbolsKey, kSymbolKey, SavedWork::kRecentSymbolLimit, work.damaged);
-    work.favouriteSymbols = readTexts(settings, kFavouriteSymbolsKey, kSymbolKey,
-        SavedWork::kFavouriteSymbolLimit, work.damaged);
-    if (work.damaged)
-        return SavedWork { .damaged = true };
+    work.recentSymbols
+        = readTexts(settings, kRecentSymbolsKey, kSymbolKey, SavedWork::kRecentSymbolLimit);
+    work.favouriteSymbols
+        = readTexts(settings, kFavouriteSymbolsKey, kSymbolKey, SavedWork::kFavouriteSymbolLimit);
     return work;
 }
 
 void writeSavedWork(QSettings &settings, const SavedWork &work)
 {
     settings.setValue(kNicknameKey, work.nickname);
-    if (work.copyForm.isEmpty())
-        settings.remove(kCopyFormKey);
-    else
-        settings.setValue(kCopyFormKey, work.copyForm);
-    if (work.symbolSkinTone.isEmpty())
-        settings.remove(kSkinToneKey);
-    else
-        settings.setValue(kSkinToneKey, work.symbolSkinTone);
+    // Written even when empty: removing them would take along whatever another version keeps
+    // under their names.
+    settings.setValue(kCopyFormKey, work.copyForm);
+    settings.setValue(kSkinToneKey, work.symbolSkinTone);
     writeTexts(settings, kRecentKey, kNicknameKey, work.recent);
     writeTexts(settings, kRecentSymbolsKey, kSymbolKey, work.recentSymbols);
     writeTexts(settings, kFavouriteSymbolsKey, kSymbolKey, work.favouriteSymbols);

@@ -15,8 +15,9 @@ struct SavedWork
     QStringList recentSymbols; // the symbol finder's, newest first
     QStringList favouriteSymbols;
     QString symbolSkinTone; // the symbol finder's, "1" to "5"; empty when none
-    // The file could not be parsed, holds keys this program does not write, or values of
-    // the wrong kind: nothing of it is used.
+    // The file cannot be read at all: nothing of it is used. A file this version can read is
+    // used whatever else it holds: keys it does not know (another version's, or typed by hand)
+    // are passed over, a value of the wrong kind counts as missing, repeats are dropped.
     bool damaged = false;
 
     static constexpr int kRecentLimit = 10;
@@ -25,6 +26,7 @@ struct SavedWork
 };
 
 SavedWork readSavedWork(QSettings &settings);
+// Writes the work over what `settings` holds; keys this version does not know stay as they are.
 void writeSavedWork(QSettings &settings, const SavedWork &work);
 
 // Moves a damaged settings file aside to `<file>.damaged` (with a time stamp when that name

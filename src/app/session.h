@@ -14,8 +14,8 @@ class SymbolMemory;
 // Keeps the user's work across runs: the nickname, the recent copies and what the symbol
 // finder remembers (recent symbols, favourites) live in the user's settings, written atomically
 // shortly after every change and at the end, and are put back when the program starts. A settings
-// file that cannot be read, is damaged or holds values of the wrong kind never stops the program:
-// it starts empty and keeps a copy of the old file.
+// file that cannot be read never stops the program: it starts empty and keeps a copy of the old
+// file. One written by another version gives what this version knows of it and keeps the rest.
 class Session : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "help/usagedialog.h"
 #include "platform/application.h"
 #include "platform/designstyle.h"
+#include "platform/version.h"
 #include "sources/personaltextdialog.h"
 #include "sources/readynicknamesdialog.h"
 #include "sources/sayingsdialog.h"
@@ -94,7 +95,7 @@ void prepareApplication()
     QApplication::setWindowIcon(smallApplicationIcon());
     // Lets a Wayland desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
-    setApplicationTitle(QStringLiteral("Quorvel v1.2"));
+    setApplicationTitle(QStringLiteral("Quorvel v") + programVersion());
     loadToolkitTranslations();
     installFormAccessibility();
     // The windows are designed for the classic desktop look: group captions on the frame line.

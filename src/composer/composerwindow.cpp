@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
+#include "platform/version.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -130,8 +131,8 @@ ComposerWindow::ComposerWindow(QWidget *parent) : Form(parent)
     setObjectName(QStringLiteral("composerWindow"));
     createMenu();
     const int menuHeight = m_menuBar->sizeHint().height();
-    setupFrame(QStringLiteral("Quorvel 1.2"), kClientSize + QSize(0, menuHeight), kScreenPos,
-        Border::Single);
+    setupFrame(
+        programNameAndVersion(), kClientSize + QSize(0, menuHeight), kScreenPos, Border::Single);
     m_menuBar->setGeometry(0, 0, kClientSize.width(), menuHeight);
 
     m_client = new QWidget(this);

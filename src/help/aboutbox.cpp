@@ -3,6 +3,7 @@
 #include "help/updatedialog.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/version.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -16,7 +17,6 @@ constexpr QSize kIconSize(32, 32); // the desktop's standard icon size
 constexpr int kTermsWidth = 321;
 
 const char16_t kMakerLine[] = u"© Quorvel Projesi, Türkiye - Quorvel";
-const char16_t kVersionLine[] = u"Sürüm 1.2 (Yapım : 4 Mayıs 2007 @ 20:58)";
 const char16_t kCopyrightLine[] = u"Telif Hakkı © 2007 Quorvel Projesi";
 const char16_t kTerms[]
     = u"Bu program ücretsiz olarak dağıtılmaktadır. Quorvel Projesi'nin izni olduğu sürece "
@@ -82,7 +82,9 @@ void AboutBox::makeContents(const QIcon &icon)
     m_makerLabel->setFont(makerFont());
     m_makerLabel->adjustSize();
     m_nameLabel = addLabel("nameLabel", QStringLiteral("Quorvel"), { 72, 120 });
-    m_versionLabel = addLabel("versionLabel", QString::fromUtf16(kVersionLine), { 72, 136 });
+    m_versionLabel = addLabel("versionLabel",
+        QStringLiteral("Sürüm %1 (Yapım : 4 Mayıs 2007 @ 20:58)").arg(programVersion()),
+        { 72, 136 });
     m_copyrightLabel = addLabel("copyrightLabel", QString::fromUtf16(kCopyrightLine), { 72, 152 });
     m_webLabel = addLabel("webLabel", webLine(), { 72, 168 });
 

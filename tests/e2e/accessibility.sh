@@ -5,6 +5,7 @@
 # preview's text is what the contact sees of a typed nickname.
 set -u
 program=$1
+caption=$2 # the composer's
 here=$(cd "$(dirname "$0")" && pwd)
 # Its own session bus, whatever the caller runs in: nothing of another session is read.
 if [ -z "${QUORVEL_OWN_SESSION_BUS:-}" ]; then
@@ -29,7 +30,7 @@ launcher=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 env -u QT_QPA_PLATFORM "$program" &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^Quorvel 1\.2$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name "$(exact_title "$caption")" | head -n 1)
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 # The nickname field, under the menu bar, as session.sh finds it.
@@ -38,13 +39,14 @@ sleep 0.3
 xdotool type --delay 20 '[b]Ali[/b] (L) :-)'
 
 # Debian's own Python, where python3-pyatspi is installed.
-/usr/bin/python3 - "$app" <<'PYTHON'
+/usr/bin/python3 - "$app" "$caption" <<'PYTHON'
 import sys
 import time
 
 import pyatspi
 
 pid = int(sys.argv[1])
+caption = sys.argv[2]
 
 
 def walk(node, depth=0):
@@ -66,7 +68,7 @@ def application():
 
 
 wanted = {
-    "main window is a frame": lambda n: n.getRoleName() == "frame" and n.name == "Quorvel 1.2",
+    "main window is a frame": lambda n: n.getRoleName() == "frame" and n.name == caption,
     "copy button": lambda n: n.getRoleName() == "push button" and n.name == "Panoya Kopyala",
     "emoticon description": lambda n: n.description == "kırmızı kalp",
     "preview text": lambda n: n.name == "Önizleme" and n.description == "Ali (L) :-)",

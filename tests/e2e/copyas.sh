@@ -4,6 +4,7 @@
 # selection, and after a restart Ctrl+Shift+C copies again in that form.
 set -u
 program=$1
+caption=$2 # the composer's
 source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb
 export XDG_CONFIG_HOME
@@ -19,7 +20,7 @@ check() { # name, condition result
 }
 
 start() {
-    start_program "$program" '^Quorvel 1\.2$'
+    start_program "$program" "$(exact_title "$caption")"
     [ -n "$window" ] || { echo "FAIL: no window"; kill $app 2>/dev/null; exit 1; }
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.3

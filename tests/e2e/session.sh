@@ -4,6 +4,7 @@
 # reaches both the clipboard and the selection that a middle click pastes.
 set -u
 program=$1
+caption=$2 # the composer's
 source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb
 export XDG_CONFIG_HOME
@@ -20,7 +21,7 @@ check() { # name, condition result
 }
 
 start() {
-    start_program "$program" '^Quorvel 1\.2$'
+    start_program "$program" "$(exact_title "$caption")"
     [ -n "$window" ] || { echo "FAIL: no window"; kill $app 2>/dev/null; exit 1; }
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.3

@@ -3,15 +3,16 @@
 # caption, ends it with Ctrl+Q and expects exit code 0.
 set -u
 program=$1
+caption=$2 # the composer's
 source "$(dirname "$0")/../support/xvfb.sh"
 # Never the real user's settings.
 export XDG_CONFIG_HOME
 XDG_CONFIG_HOME=$(mktemp -d)
 start_xvfb
 
-start_program "$program" '^Quorvel 1\.2$'
+start_program "$program" "$(exact_title "$caption")"
 if [ -z "$window" ]; then
-    echo "FAIL: no window titled 'Quorvel 1.2' appeared"
+    echo "FAIL: no window titled '$caption' appeared"
     kill $app 2>/dev/null
     exit 1
 fi
@@ -32,6 +33,6 @@ seen=$(xclip -selection clipboard -o 2>/dev/null)
 echo "preview shows: $seen"
 quit_program || exit 1
 echo "exit code $exit_code"
-[ "$exit_code" -eq 0 ] && [ "$title" = "Quorvel 1.2" ] && [ "$seen" = "Ali (L)" ] && echo "1 passed, 0 failed" && exit 0
+[ "$exit_code" -eq 0 ] && [ "$title" = "$caption" ] && [ "$seen" = "Ali (L)" ] && echo "1 passed, 0 failed" && exit 0
 echo "0 passed, 1 failed"
 exit 1

@@ -29,6 +29,11 @@ start_xvfb() {
 # its own visible window whose title matches the pattern ($window, empty when none came). The
 # window is found by the process id it carries (_NET_WM_PID): a window id alone does not tell
 # two runs apart, since the server hands a new client the ids of one that has gone.
+# The pattern of exactly this title.
+exact_title() { # title
+    printf '^%s$' "${1//./\\.}"
+}
+
 start_program() { # program, title pattern
     env -u QT_QPA_PLATFORM "$1" &
     app=$!
