@@ -236,7 +236,8 @@ private slots:
         QString during;
         QVERIFY(modalRunEndedBy(usageDialog(), [&] {
             QPlainTextEdit *memo = memoField();
-            QCOMPARE(QApplication::focusWidget(), memo);
+            // The window is up before the window system hands it the keyboard.
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), memo, 10000);
             memo->selectAll();
             QTest::keyClicks(memo, QStringLiteral("yazi"));
             for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return})
