@@ -1,12 +1,11 @@
 #pragma once
 
-#include "text/edithistory.h"
-
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QLineEdit>
 
 #include <memory>
+#include <vector>
 
 class QStyleOptionFrame;
 class QTextLayout;
@@ -26,16 +25,17 @@ class QTextLayout;
 //
 // setText() starts a new history, as in QLineEdit; replaceText() is a step the user can undo.
 // Typing is undone by QLineEdit's own steps back to the last whole step, then whole steps are
-// undone, typing between them taken back at once; text/edithistory.h keeps the whole steps
-// and says how many it keeps.
+// undone, typing between them taken back at once. The history keeps its oldest steps only
+// while the texts it holds stay within kHistoryChars characters or four times the current
+// text, whichever is more; the newest step is always kept.
 class LongTextEdit : public QLineEdit
 {
     Q_OBJECT
 public:
     static constexpr int kLongTextLength = 4096;
     static constexpr int kBulkEditLength = 64 * 1024;
-    static constexpr qsizetype kHistoryChars = EditHistory::kHistoryChars;
-    static constexpr int kHistorySteps = EditHistory::kHistorySteps;
+    static constexpr qsizetype kHistoryChars = 8 * 1024 * 1024;
+    static constexpr int kHistorySteps = 1000;
 
     explicit LongTextEdit(QWidget *parent = nullptr);
     ~LongTextEdit() override;
@@ -76,6 +76,20 @@ protected:
 private:
     struct Stretch;
 
+    // The text with its caret and selection, before or after a step.
+    struct TextState
+    {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    struct Step
+    {
+        TextState before;
+        TextState after;
+    };
+
     // Drawing and finding positions while the text is long
     QRect lineRect(const QStyleOptionFrame &panel) const;
     int inkHeight() const;
@@ -99,10 +113,15 @@ private:
     bool replaceSelectionInBulk(const QString &insertion);
 
     // History
-    EditState currentState() const;
-    void pushStep(EditState after, bool edited);
-    QString applyState(const EditState &state, bool edited);
+    TextState currentState() const;
+    void pushStep(TextState before, TextState after, bool edited);
+    void keepTypingAsStep();
+    void applyState(const TextState &state, bool edited);
+    void trimHistory();
+    void startHistory();
     void stepThroughHistory(bool back);
+    bool undoOwnStep();
+    bool redoOwnStep();
 
     QObject *m_lineControl = nullptr;
     // What the last paint drew; mouse positions are found in it.
@@ -117,7 +136,12 @@ private:
     QBasicTimer m_tripleClickTimer;
     QPoint m_tripleClickPoint;
     int m_dragAnchor = 0;
-    EditHistory m_history;
+    std::vector<Step> m_steps;
+    size_t m_stepsDone = 0;
+    // The text as the last whole step left it, and the newest text typed since; typing
+    // undone by QLineEdit's steps can still be done again from there.
+    TextState m_base;
+    TextState m_typed;
     bool m_applyingStep = false;
     bool m_userEdit = false;
     bool m_lineEditUndo = false;
