@@ -8,10 +8,10 @@
 
 class ColorDialog;
 class ColorSwatch;
+class GradientPanel;
 class NicknamePreview;
 class PictureBox;
 class QAction;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class LongTextEdit;
@@ -87,11 +87,6 @@ public:
     void wrapInUnderline();
     void wrapInStrike();
     void wrapInColor();
-    void pickGradientStart();
-    void pickGradientEnd();
-    void toggleGradientPanel();
-    void addGradient();
-    void closeGradientPanel();
 
     // Emoticon palette: one handler for the 75 pictures, looking the code up in the table.
     void appendEmoticon(int entry);
@@ -120,10 +115,6 @@ private:
     void createCopyAsMenu(QMenu *fileMenu);
     void copyNickname(const QString &text, const QString &notice);
 
-    // Markup: shows a colour dialog and puts its colour on the swatch; the panel and its toggle.
-    void pickColor(ColorDialog *dialog, ColorSwatch *swatch);
-    void setGradientPanelShown(bool shown);
-
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_recentMenu = nullptr;
     QStringList m_recentCopies;
@@ -143,15 +134,7 @@ private:
     QGroupBox *m_paletteGroup = nullptr;
     QList<PictureBox *> m_pictures;
 
-    QFrame *m_gradientPanel = nullptr;
-    QPushButton *m_gradientStartButton = nullptr;
-    QPushButton *m_gradientEndButton = nullptr;
-    ColorSwatch *m_gradientStartSwatch = nullptr;
-    ColorSwatch *m_gradientEndSwatch = nullptr;
-    QLabel *m_sampleLabel = nullptr;
-    PictureBox *m_gradientSample = nullptr;
-    QPushButton *m_gradientCloseButton = nullptr;
-    QPushButton *m_gradientAddButton = nullptr;
+    GradientPanel *m_gradientPanel = nullptr;
 
     LongTextEdit *m_nickEdit = nullptr;
     QLabel *m_nickLabel = nullptr;
@@ -168,8 +151,6 @@ private:
     NicknamePreview *m_preview = nullptr;
 
     ColorDialog *m_colorDialog = nullptr;
-    ColorDialog *m_gradientStartDialog = nullptr;
-    ColorDialog *m_gradientEndDialog = nullptr;
 };
 
 // The recent copies after `nickname` was copied: it goes to the top, once, and the list keeps

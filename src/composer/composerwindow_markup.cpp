@@ -1,13 +1,10 @@
 #include "composer/composerwindow.h"
 
+#include "composer/gradientpanel.h"
 #include "platform/application.h"
-#include "platform/colordialog.h"
-#include "platform/colorswatch.h"
 #include "platform/controls.h"
 
-#include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -33,19 +30,8 @@ static constexpr MarkupButton kMarkupButtons[] = {
         [](QFont &f) { f.setStrikeOut(true); } },
     { "colorButton", u"Renk Seç", { 16, 24, 57, 25 }, &ComposerWindow::wrapInColor, nullptr },
 };
-static constexpr MarkupButton kGradientToggle = { "gradientToggle", u"Geçişli renk",
-    { 88, 24, 105, 17 }, &ComposerWindow::toggleGradientPanel, nullptr };
-
-// The gradient panel's buttons, back to front; "Ekle" comes before "Kapat" in the tab order.
-static constexpr MarkupButton kPanelButtons[] = {
-    { "gradientStartButton", u"Baş renk", { 8, 8, 65, 25 }, &ComposerWindow::pickGradientStart,
-        nullptr },
-    { "gradientEndButton", u"Son renk", { 80, 8, 65, 25 }, &ComposerWindow::pickGradientEnd,
-        nullptr },
-    { "gradientCloseButton", u"Kapat", { 56, 88, 43, 17 }, &ComposerWindow::closeGradientPanel,
-        nullptr },
-    { "gradientAddButton", u"Ekle", { 104, 88, 41, 17 }, &ComposerWindow::addGradient, nullptr },
-};
+static constexpr MarkupButton kGradientToggle
+    = { "gradientToggle", u"Geçişli renk", { 88, 24, 105, 17 }, nullptr, nullptr };
 
 const char16_t kGradientHidden[] = u"Geçişli renk";
 const char16_t kGradientShown[] = u"Geçişli renk açık";
@@ -60,26 +46,9 @@ QPushButton *makeButton(const MarkupButton &row, QWidget *parent, ComposerWindow
         row.style(font);
         button->setFont(font);
     }
-    QObject::connect(button, &QPushButton::clicked, window, row.handler);
+    if (row.handler)
+        QObject::connect(button, &QPushButton::clicked, window, row.handler);
     return button;
-}
-
-ColorSwatch *makeSwatch(
-    const char *name, const QString &label, const QRect &geometry, QWidget *parent)
-{
-    auto *swatch = new ColorSwatch(parent);
-    swatch->setObjectName(QString::fromLatin1(name));
-    swatch->setGeometry(geometry);
-    swatch->setAccessibleLabel(label);
-    swatch->setColor(Qt::black, QChar(u'#') + colorToHexText(0));
-    return swatch;
-}
-
-ColorDialog *makeColorDialog(const char *name, QWidget *window)
-{
-    auto *dialog = new ColorDialog(window);
-    dialog->setObjectName(QString::fromLatin1(name));
-    return dialog;
 }
 
 } // namespace
@@ -102,62 +71,28 @@ void ComposerWindow::createMarkupGroup()
     for (size_t i = 0; i < std::size(kMarkupButtons); ++i)
         *members[i] = makeButton(kMarkupButtons[i], m_markupGroup, this);
     m_colorSwatch
-        = makeSwatch("colorSwatch", QStringLiteral("Renk"), { 16, 56, 57, 19 }, m_markupGroup);
+        = newColorSwatch(m_markupGroup, "colorSwatch", QStringLiteral("Renk"), { 16, 56, 57, 19 });
     m_gradientToggle = makeButton(kGradientToggle, m_markupGroup, this);
-    m_colorDialog = makeColorDialog("colorDialog", this);
+    m_colorDialog = newColorDialog(this, "colorDialog");
 }
 
+// The panel lies over the emoticons, opened and closed by the toggle, whose caption says
+// whether it is open; its colours go around the nickname as a gradient.
 void ComposerWindow::createGradientPanel()
 {
-    m_gradientPanel = new QFrame(m_client);
-    m_gradientPanel->setObjectName(QStringLiteral("gradientPanel"));
+    m_gradientPanel = new GradientPanel(m_client);
     m_gradientPanel->setGeometry(kPanelGeometry);
-    m_gradientPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_gradientPanel->setLineWidth(1);
-    m_gradientPanel->setBackgroundRole(QPalette::Light);
-    m_gradientPanel->setAutoFillBackground(true);
-    m_gradientPanel->setAccessibleName(QStringLiteral("Geçişli renk paneli"));
-
-    m_gradientStartButton = makeButton(kPanelButtons[0], m_gradientPanel, this);
-    m_gradientEndButton = makeButton(kPanelButtons[1], m_gradientPanel, this);
-    m_gradientStartSwatch = makeSwatch(
-        "gradientStartSwatch", QStringLiteral("Baş renk"), { 8, 40, 65, 19 }, m_gradientPanel);
-    m_gradientEndSwatch = makeSwatch(
-        "gradientEndSwatch", QStringLiteral("Son renk"), { 80, 40, 65, 19 }, m_gradientPanel);
-
-    m_sampleLabel = new QLabel(QStringLiteral("Örnek:"), m_gradientPanel);
-    m_sampleLabel->setObjectName(QStringLiteral("sampleLabel"));
-    m_sampleLabel->setGeometry(8, 64, 33, 13);
-    m_sampleLabel->setTextFormat(Qt::PlainText);
-
-    m_gradientSample = new PictureBox(m_gradientPanel);
-    m_gradientSample->setObjectName(QStringLiteral("gradientSample"));
-    m_gradientSample->setAccessibleName(QStringLiteral("Geçişli renk örneği"));
-    m_gradientSample->setGeometry(48, 65, 57, 17);
-    // Drawn on a transparent ground, through which the panel shows.
-    m_gradientSample->setPicture(QStringLiteral(":/art/gradient_sample.png"));
-
-    m_gradientCloseButton = makeButton(kPanelButtons[2], m_gradientPanel, this);
-    m_gradientAddButton = makeButton(kPanelButtons[3], m_gradientPanel, this);
-    setTabOrder(m_gradientAddButton, m_gradientCloseButton);
-
-    m_gradientStartDialog = makeColorDialog("gradientStartDialog", this);
-    m_gradientEndDialog = makeColorDialog("gradientEndDialog", this);
-    m_gradientPanel->hide();
-}
-
-void ComposerWindow::pickColor(ColorDialog *dialog, ColorSwatch *swatch)
-{
-    // Whether the user confirmed does not matter: a cancelled dialog still delivers its
-    // unchanged colour.
-    dialog->execute();
-    swatch->setColor(dialog->color(), QChar(u'#') + colorToHexText(dialog->colorRef()));
-}
-
-void ComposerWindow::setGradientPanelShown(bool shown)
-{
-    m_gradientToggle->setText(QString::fromUtf16(shown ? kGradientShown : kGradientHidden));
-    m_gradientPanel->setVisible(shown);
+    connect(m_gradientToggle, &QPushButton::clicked, m_gradientPanel,
+        [panel = m_gradientPanel] { panel->setVisible(panel->isHidden()); });
+    connect(m_gradientPanel, &GradientPanel::shownChanged, m_gradientToggle,
+        [toggle = m_gradientToggle](bool shown) {
+            toggle->setText(QString::fromUtf16(shown ? kGradientShown : kGradientHidden));
+        });
+    connect(m_gradientPanel, &GradientPanel::gradientAdded, this,
+        [this](const QColor &start, const QColor &end) {
+            wrapNick(QStringLiteral("[c=") + colorTagText(start) + u']',
+                QStringLiteral("[/c=") + colorTagText(end) + u']');
+        });
 }
 
 void ComposerWindow::wrapInBold()
@@ -182,33 +117,6 @@ void ComposerWindow::wrapInStrike()
 
 void ComposerWindow::wrapInColor()
 {
-    pickColor(m_colorDialog, m_colorSwatch);
-    wrapNick(QStringLiteral("[c=") + m_colorSwatch->text() + u']', QStringLiteral("[/c]"));
-}
-
-void ComposerWindow::pickGradientStart()
-{
-    pickColor(m_gradientStartDialog, m_gradientStartSwatch);
-}
-
-void ComposerWindow::pickGradientEnd()
-{
-    pickColor(m_gradientEndDialog, m_gradientEndSwatch);
-}
-
-void ComposerWindow::toggleGradientPanel()
-{
-    setGradientPanelShown(m_gradientPanel->isHidden());
-}
-
-void ComposerWindow::addGradient()
-{
-    wrapNick(QStringLiteral("[c=") + m_gradientStartSwatch->text() + u']',
-        QStringLiteral("[/c=") + m_gradientEndSwatch->text() + u']');
-    setGradientPanelShown(false);
-}
-
-void ComposerWindow::closeGradientPanel()
-{
-    setGradientPanelShown(false);
+    const QColor color = pickColor(m_colorDialog, m_colorSwatch);
+    wrapNick(QStringLiteral("[c=") + colorTagText(color) + u']', QStringLiteral("[/c]"));
 }

@@ -1,5 +1,6 @@
 #include "composer/nicknamepreview.h"
 
+#include "text/previewlayout.h"
 #include "text/styledletters.h"
 
 #include <QAbstractScrollArea>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -25,10 +25,6 @@ namespace {
 
 // Room between the frame and the text, as an edit field leaves it.
 constexpr int kMargin = 2;
-constexpr char16_t kEllipsis = u'\u2026';
-// Stands for a picture where line breaks are looked for, so that a code's brackets do not
-// decide where a line may break.
-constexpr char16_t kObjectReplacement = u'\uFFFC';
 // Measured characters are remembered per style; a nickname of ever new characters must not
 // make the memory grow without end.
 constexpr qsizetype kAdvanceCacheLimit = 8192;
@@ -41,10 +37,8 @@ int styleIndex(const PreviewRun &run)
 
 } // namespace
 
-// The rendered nickname. Each character is a cell placed by its own advance; lines are
-// broken greedily at the opportunities Unicode's line breaking rules give, inside a word
-// only when the word alone is wider than the view. Positions for the selection are cell
-// boundaries: 0 before the first cell, cellCount() after the last.
+// The rendered nickname, laid out as text/previewlayout.h says. Positions for the selection
+// are cell boundaries: 0 before the first cell, cellCount() after the last.
 class NicknamePreview::TextView : public QAbstractScrollArea
 {
 public:
@@ -78,20 +72,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    struct Cell
-    {
-        qreal x = 0; // from the start of its line
-        qreal width = 0;
-        bool breakBefore = false;
-        bool mandatoryBreakBefore = false;
-        bool space = false; // may hang past the right edge instead of wrapping
-        bool drawn = true; // control characters take no room and show nothing
-    };
-
     void updateFonts();
     void measure();
     void relayout();
-    void wrap(qreal width);
     qreal advance(int style, QStringView text);
     // The font index for a character of this style: the styled letters' own fonts for a
     // mathematical, circled or fullwidth letter.
@@ -99,11 +82,11 @@ private:
     const QPixmap &scaledPicture(int emoticon);
     qreal pictureWidth(int emoticon);
 
-    qsizetype cellCount() const { return m_cells.size(); }
+    qsizetype cellCount() const { return m_layout.cells.size(); }
     bool isEllipsis(qsizetype cell) const { return cell >= m_content.characters.size(); }
-    qsizetype lineOf(qsizetype position) const;
-    qsizetype lineEnd(qsizetype line) const;
-    qreal xOf(qsizetype position) const;
+    qsizetype lineOf(qsizetype position) const { return m_layout.lineOf(position); }
+    qsizetype lineEnd(qsizetype line) const { return m_layout.lineEnd(line); }
+    qreal xOf(qsizetype position) const { return m_layout.xOf(position); }
     qsizetype positionAt(QPoint viewportPoint) const;
     qsizetype cellAt(QPoint viewportPoint) const;
     qsizetype visibleOffset(qsizetype position) const;
@@ -118,8 +101,7 @@ private:
     bool handleNavigation(QKeyEvent *event);
 
     ParsedNickname m_content;
-    QList<Cell> m_cells; // the drawn characters, then "…" when the nickname is cut short
-    QList<qsizetype> m_lineStarts;
+    PreviewLayout m_layout;
     QSize m_laidOutFor;
 
     // Indexed by styleIndex() plus 16 for mathematical letters and 32 for circled and
@@ -262,98 +244,14 @@ qreal NicknamePreview::TextView::pictureWidth(int emoticon)
 // Widths and break opportunities of the cells; independent of the view's width.
 void NicknamePreview::TextView::measure()
 {
-    const QList<PreviewCharacter> &characters = m_content.characters;
-    const QString &visible = m_content.visibleText;
-    const qsizetype drawn = characters.size();
-    m_cells = QList<Cell>(drawn + (m_content.truncated ? 1 : 0));
-
-    QString breakText;
-    QList<qsizetype> breakTextStarts(m_cells.size());
-    for (qsizetype index = 0; index < drawn; ++index) {
-        const PreviewCharacter &character = characters[index];
-        const PreviewRun &run = m_content.runs[character.run];
-        Cell &cell = m_cells[index];
-        breakTextStarts[index] = breakText.size();
-        if (run.isPicture()) {
-            breakText.append(QChar(kObjectReplacement));
-            cell.width = pictureWidth(run.emoticon);
-            continue;
-        }
-        const QStringView text = QStringView(visible).sliced(character.start, character.length);
-        breakText.append(text);
-        if (text.size() == 1 && text.front().category() == QChar::Other_Control) {
-            cell.drawn = false;
-            cell.space = true;
-            continue;
-        }
-        cell.space = text.size() == 1 && text.front().isSpace();
-        cell.width = advance(styleIndex(run), text);
-    }
-    if (m_content.truncated) {
-        breakTextStarts[drawn] = breakText.size();
-        breakText.append(QChar(kEllipsis));
-        m_cells[drawn].width = advance(0, QStringView(&kEllipsis, 1));
-    }
-
-    if (breakText.isEmpty())
-        return;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, breakText);
-    qsizetype cell = 0;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < breakText.size();
-         at = breaks.toNextBoundary()) {
-        while (cell < m_cells.size() && breakTextStarts[cell] < at)
-            ++cell;
-        if (cell == m_cells.size())
-            break;
-        if (breakTextStarts[cell] != at)
-            continue;
-        m_cells[cell].breakBefore = true;
-        m_cells[cell].mandatoryBreakBefore
-            = breaks.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak);
-    }
-}
-
-void NicknamePreview::TextView::wrap(qreal width)
-{
-    m_lineStarts = { 0 };
-    qsizetype lineStart = 0;
-    qsizetype lastBreak = -1;
-    qreal lastBreakX = 0;
-    qreal x = 0;
-    for (qsizetype index = 0; index < m_cells.size(); ++index) {
-        Cell &cell = m_cells[index];
-        if (index > lineStart && cell.mandatoryBreakBefore) {
-            lineStart = index;
-            m_lineStarts.append(lineStart);
-            lastBreak = -1;
-            x = 0;
-        } else if (index > lineStart && cell.breakBefore) {
-            lastBreak = index;
-            lastBreakX = x;
-        }
-        while (!cell.space && index > lineStart && x + cell.width > width) {
-            if (lastBreak > lineStart) {
-                // The word begun at the last opportunity moves to the next line.
-                for (qsizetype moved = lastBreak; moved < index; ++moved)
-                    m_cells[moved].x -= lastBreakX;
-                x -= lastBreakX;
-                lineStart = lastBreak;
-            } else {
-                // A word wider than the view is broken between characters.
-                lineStart = index;
-                x = 0;
-            }
-            m_lineStarts.append(lineStart);
-            lastBreak = -1;
-        }
-        cell.x = x;
-        x += cell.width;
-    }
+    m_layout = measurePreview(m_content, [this](const PreviewRun &run, QStringView character) {
+        return run.isPicture() ? pictureWidth(run.emoticon) : advance(styleIndex(run), character);
+    });
 }
 
 int NicknamePreview::TextView::contentHeight() const
 {
-    return int(m_lineStarts.size()) * m_lineHeight + 2 * kMargin;
+    return int(m_layout.lineStarts.size()) * m_lineHeight + 2 * kMargin;
 }
 
 void NicknamePreview::TextView::relayout()
@@ -362,10 +260,10 @@ void NicknamePreview::TextView::relayout()
     // (and narrowing the text) can never make it unneeded again.
     const QRect area = contentsRect();
     const int barWidth = verticalScrollBar()->sizeHint().width();
-    wrap(area.width() - 2 * kMargin);
+    wrapPreview(m_layout, area.width() - 2 * kMargin);
     const bool scrolls = contentHeight() > area.height();
     if (scrolls)
-        wrap(area.width() - barWidth - 2 * kMargin);
+        wrapPreview(m_layout, area.width() - barWidth - 2 * kMargin);
     m_laidOutFor = area.size();
     QScrollBar *bar = verticalScrollBar();
     bar->setRange(0, scrolls ? contentHeight() - area.height() : 0);
@@ -391,33 +289,15 @@ QSize NicknamePreview::TextView::minimumSizeHint() const
         heightForLines(1) };
 }
 
-qsizetype NicknamePreview::TextView::lineOf(qsizetype position) const
-{
-    const auto after = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), position);
-    return qMax<qsizetype>(0, after - m_lineStarts.cbegin() - 1);
-}
-
-qsizetype NicknamePreview::TextView::lineEnd(qsizetype line) const
-{
-    return line + 1 < m_lineStarts.size() ? m_lineStarts[line + 1] : cellCount();
-}
-
-qreal NicknamePreview::TextView::xOf(qsizetype position) const
-{
-    if (position < cellCount())
-        return m_cells[position].x;
-    return m_cells.isEmpty() ? 0 : m_cells.last().x + m_cells.last().width;
-}
-
 qsizetype NicknamePreview::TextView::positionAt(QPoint viewportPoint) const
 {
     const int y = viewportPoint.y() + scrollOffset() - kMargin;
     const qsizetype row = y < 0 ? 0 : y / qMax(1, m_lineHeight);
-    const qsizetype line = std::min(row, m_lineStarts.size() - 1);
+    const qsizetype line = std::min(row, m_layout.lineStarts.size() - 1);
     const qreal x = viewportPoint.x() - kMargin;
     const qsizetype end = lineEnd(line);
-    for (qsizetype cell = m_lineStarts[line]; cell < end; ++cell) {
-        if (x < m_cells[cell].x + m_cells[cell].width / 2)
+    for (qsizetype cell = m_layout.lineStarts[line]; cell < end; ++cell) {
+        if (x < m_layout.cells[cell].x + m_layout.cells[cell].width / 2)
             return cell;
     }
     return end;
@@ -430,7 +310,7 @@ qsizetype NicknamePreview::TextView::cellAt(QPoint viewportPoint) const
         return cellCount() - 1;
     // positionAt gives the nearer boundary; the cell under the point may be the one before.
     const qreal x = viewportPoint.x() - kMargin;
-    if (position > m_lineStarts[lineOf(position)] && x < m_cells[position].x)
+    if (position > m_layout.lineStarts[lineOf(position)] && x < m_layout.cells[position].x)
         return position - 1;
     return position;
 }
@@ -496,7 +376,7 @@ void NicknamePreview::TextView::ensureVisible(qsizetype position)
 
 bool NicknamePreview::TextView::isWordCell(qsizetype cell) const
 {
-    if (cell < 0 || isEllipsis(cell) || !m_cells[cell].drawn || m_cells[cell].space)
+    if (cell < 0 || isEllipsis(cell) || !m_layout.cells[cell].drawn || m_layout.cells[cell].space)
         return false;
     return !m_content.runs[m_content.characters[cell].run].isPicture();
 }
@@ -516,13 +396,14 @@ void NicknamePreview::TextView::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     const int top = kMargin - scrollOffset();
     const qsizetype firstLine = qMax(0, (dirty.top() - top) / qMax(1, m_lineHeight));
-    const qsizetype lastLine
-        = qMin<qsizetype>(m_lineStarts.size() - 1, (dirty.bottom() - top) / qMax(1, m_lineHeight));
+    const qsizetype lastLine = qMin<qsizetype>(
+        m_layout.lineStarts.size() - 1, (dirty.bottom() - top) / qMax(1, m_lineHeight));
     int fontInUse = -1;
     for (qsizetype line = firstLine; line <= lastLine; ++line) {
         const qreal y = top + line * m_lineHeight;
-        for (qsizetype index = m_lineStarts[line], end = lineEnd(line); index < end; ++index) {
-            const Cell &cell = m_cells[index];
+        for (qsizetype index = m_layout.lineStarts[line], end = lineEnd(line); index < end;
+             ++index) {
+            const PreviewCell &cell = m_layout.cells[index];
             const QRectF box(kMargin + cell.x, y, cell.width, m_lineHeight);
             const bool selected = index >= selectionStart && index < selectionEnd;
             if (selected)
@@ -533,7 +414,7 @@ void NicknamePreview::TextView::paintEvent(QPaintEvent *event)
             QColor color;
             QString text;
             if (isEllipsis(index)) {
-                text = QString(QChar(kEllipsis));
+                text = QString(QChar(kPreviewEllipsis));
             } else {
                 const PreviewCharacter &character = m_content.characters[index];
                 const PreviewRun &run = m_content.runs[character.run];
@@ -638,7 +519,7 @@ void NicknamePreview::TextView::mouseReleaseEvent(QMouseEvent *event)
 
 void NicknamePreview::TextView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || m_cells.isEmpty()) {
+    if (event->button() != Qt::LeftButton || m_layout.cells.isEmpty()) {
         QAbstractScrollArea::mouseDoubleClickEvent(event);
         return;
     }
@@ -677,8 +558,8 @@ bool NicknamePreview::TextView::handleNavigation(QKeyEvent *event)
     const auto sameXOnLine = [this](qsizetype target) {
         const qreal x = xOf(m_cursor);
         const qsizetype end = lineEnd(target);
-        for (qsizetype cell = m_lineStarts[target]; cell < end; ++cell) {
-            if (x < m_cells[cell].x + m_cells[cell].width / 2)
+        for (qsizetype cell = m_layout.lineStarts[target]; cell < end; ++cell) {
+            if (x < m_layout.cells[cell].x + m_layout.cells[cell].width / 2)
                 return cell;
         }
         return end;
@@ -694,14 +575,15 @@ bool NicknamePreview::TextView::handleNavigation(QKeyEvent *event)
     const qsizetype selectionStart = qMin(m_anchor, m_cursor);
     const qsizetype selectionEnd = qMax(m_anchor, m_cursor);
     const qsizetype previousLine = line > 0 ? sameXOnLine(line - 1) : 0;
-    const qsizetype nextLine = line + 1 < m_lineStarts.size() ? sameXOnLine(line + 1) : cellCount();
+    const qsizetype nextLine
+        = line + 1 < m_layout.lineStarts.size() ? sameXOnLine(line + 1) : cellCount();
     const Move moves[] = {
         { QKeySequence::MoveToPreviousChar, hasSelection() ? selectionStart : m_cursor - 1,
             QKeySequence::SelectPreviousChar, m_cursor - 1 },
         { QKeySequence::MoveToNextChar, hasSelection() ? selectionEnd : m_cursor + 1,
             QKeySequence::SelectNextChar, m_cursor + 1 },
-        { QKeySequence::MoveToStartOfLine, m_lineStarts[line], QKeySequence::SelectStartOfLine,
-            m_lineStarts[line] },
+        { QKeySequence::MoveToStartOfLine, m_layout.lineStarts[line],
+            QKeySequence::SelectStartOfLine, m_layout.lineStarts[line] },
         { QKeySequence::MoveToEndOfLine, lineEnd(line), QKeySequence::SelectEndOfLine,
             lineEnd(line) },
         { QKeySequence::MoveToStartOfDocument, 0, QKeySequence::SelectStartOfDocument, 0 },
@@ -749,7 +631,7 @@ void NicknamePreview::TextView::contextMenuEvent(QContextMenuEvent *event)
     menu->addSeparator();
     QAction *selectAllAction = menu->addAction(QStringLiteral("Tümünü Seç"));
     selectAllAction->setShortcut(QKeySequence::SelectAll);
-    selectAllAction->setEnabled(!m_cells.isEmpty());
+    selectAllAction->setEnabled(!m_layout.cells.isEmpty());
     connect(selectAllAction, &QAction::triggered, this, [this] { selectAll(); });
     menu->popup(event->globalPos());
 }

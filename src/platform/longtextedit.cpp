@@ -19,8 +19,6 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
-#include <algorithm>
-
 namespace {
 
 // QLineEdit's own spacing between its contents rectangle and the text.
@@ -148,11 +146,9 @@ LongTextEdit::LongTextEdit(QWidget *parent) : QLineEdit(parent)
         if (m_applyingStep || m_lineEditUndo) {
             // the history moves by itself
         } else if (!m_userEdit) {
-            startHistory();
+            m_history.start(currentState());
         } else {
-            // New typing: what was undone before it can no longer be done again.
-            m_steps.resize(m_stepsDone);
-            m_typed = currentState();
+            m_history.noteTyping(currentState());
         }
         m_userEdit = false;
         restartBlinking();
@@ -764,79 +760,36 @@ bool LongTextEdit::replaceInBulk(int from, int to, const QString &insertion)
     // Like QLineEdit, what would pass the maximum length is left out.
     const QStringView inserted
         = QStringView(insertion).left(qMax<qsizetype>(0, maxLength() - kept));
-    TextState after;
+    EditState after;
     after.text.reserve(kept + inserted.size());
     after.text.append(QStringView(before).left(from));
     after.text.append(inserted);
     after.text.append(QStringView(before).sliced(to));
     after.cursor = from + int(inserted.size());
-    pushStep(currentState(), std::move(after), true);
+    pushStep(std::move(after), true);
     return true;
 }
 
 void LongTextEdit::replaceText(const QString &text)
 {
-    TextState after;
-    after.text = text;
-    after.cursor = int(text.size());
-    pushStep(currentState(), std::move(after), false);
+    pushStep({ text, int(text.size()) }, false);
 }
 
-LongTextEdit::TextState LongTextEdit::currentState() const
+EditState LongTextEdit::currentState() const
 {
     return { text(), cursorPosition(), selectionStart(), selectionLength() };
 }
 
-// A new history from the text as it stands, as setText() gives.
-void LongTextEdit::startHistory()
+void LongTextEdit::pushStep(EditState after, bool edited)
 {
-    m_steps.clear();
-    m_stepsDone = 0;
-    m_base = currentState();
-    m_typed = m_base;
-}
-
-// Typing since the last whole step becomes a step of its own, done or (when QLineEdit has
-// taken it back) undone, so that the whole step that follows or precedes it keeps it.
-void LongTextEdit::keepTypingAsStep()
-{
-    if (m_typed.text == m_base.text)
-        return;
-    const QString now = text();
-    const bool typingUndone = now == m_base.text;
-    // Typing partly taken back by QLineEdit ends where the text now stands.
-    const TextState typed = typingUndone ? m_typed : currentState();
-    m_steps.resize(m_stepsDone);
-    TextState before = m_base;
-    // The caret goes back to where the typing began.
-    const qsizetype common = std::mismatch(before.text.cbegin(), before.text.cend(),
-                                 typed.text.cbegin(), typed.text.cend())
-                                 .first
-        - before.text.cbegin();
-    before.cursor = int(common);
-    before.selectionStart = -1;
-    before.selectionLength = 0;
-    m_steps.push_back({ std::move(before), typed });
-    if (!typingUndone) {
-        ++m_stepsDone;
-        m_base = typed;
-    }
-    m_typed = m_base;
-}
-
-void LongTextEdit::pushStep(TextState before, TextState after, bool edited)
-{
-    keepTypingAsStep();
-    m_steps.resize(m_stepsDone);
-    m_steps.push_back({ std::move(before), after });
-    ++m_stepsDone;
-    applyState(after, edited);
-    trimHistory();
+    m_history.push(currentState(), std::move(after),
+        [this, edited](const EditState &state) { return applyState(state, edited); });
 }
 
 // Sets the text of a step as QLineEdit's own edits do, marked modified; `edited` announces it
-// as the user's edit (undo and redo are not, as in QLineEdit).
-void LongTextEdit::applyState(const TextState &state, bool edited)
+// as the user's edit (undo and redo are not, as in QLineEdit). Gives back the text the field
+// then holds.
+QString LongTextEdit::applyState(const EditState &state, bool edited)
 {
     m_applyingStep = true;
     setText(state.text);
@@ -850,46 +803,17 @@ void LongTextEdit::applyState(const TextState &state, bool edited)
     if (edited)
         emit textEdited(state.text);
     m_applyingStep = false;
-    m_base = { text(), state.cursor, state.selectionStart, state.selectionLength };
-    m_typed = m_base;
-}
-
-// Drops the oldest steps once the texts they hold pass the limit; texts shared between steps
-// or with the field count once.
-void LongTextEdit::trimHistory()
-{
-    const qsizetype limit = qMax(kHistoryChars, 4 * text().size());
-    QSet<const QChar *> counted { text().constData() };
-    qsizetype held = 0;
-    const auto hold = [&](const QString &kept) {
-        if (!counted.contains(kept.constData())) {
-            counted.insert(kept.constData());
-            held += kept.size();
-        }
-    };
-    size_t keep = 0;
-    for (size_t i = m_steps.size(); i-- > 0;) {
-        hold(m_steps[i].before.text);
-        hold(m_steps[i].after.text);
-        if (keep >= 1 && (held > limit || keep >= size_t(kHistorySteps)))
-            break;
-        ++keep;
-    }
-    const size_t dropped = m_steps.size() - keep;
-    if (dropped == 0)
-        return;
-    m_steps.erase(m_steps.begin(), m_steps.begin() + qsizetype(dropped));
-    m_stepsDone -= qMin(m_stepsDone, dropped);
+    return text();
 }
 
 bool LongTextEdit::canUndo() const
 {
-    return isUndoAvailable() || m_stepsDone > 0 || m_typed.text != m_base.text;
+    return isUndoAvailable() || m_history.canUndo();
 }
 
 bool LongTextEdit::canRedo() const
 {
-    return isRedoAvailable() || m_stepsDone < m_steps.size();
+    return isRedoAvailable() || m_history.canRedo();
 }
 
 void LongTextEdit::undoStep()
@@ -913,26 +837,8 @@ void LongTextEdit::stepThroughHistory(bool back)
         m_lineEditUndo = false;
         return;
     }
-    back ? undoOwnStep() : redoOwnStep();
-}
-
-bool LongTextEdit::undoOwnStep()
-{
-    keepTypingAsStep();
-    if (m_stepsDone == 0)
-        return false;
-    --m_stepsDone;
-    applyState(m_steps[m_stepsDone].before, false);
-    return true;
-}
-
-bool LongTextEdit::redoOwnStep()
-{
-    if (m_stepsDone >= m_steps.size())
-        return false;
-    applyState(m_steps[m_stepsDone].after, false);
-    ++m_stepsDone;
-    return true;
+    const auto show = [this](const EditState &state) { return applyState(state, false); };
+    back ? m_history.undo(currentState(), show) : m_history.redo(show);
 }
 
 bool LongTextEdit::event(QEvent *event)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "text/edithistory.h"
+
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QLineEdit>
 
 #include <memory>
-#include <vector>
 
 class QStyleOptionFrame;
 class QTextLayout;
@@ -25,17 +26,16 @@ class QTextLayout;
 //
 // setText() starts a new history, as in QLineEdit; replaceText() is a step the user can undo.
 // Typing is undone by QLineEdit's own steps back to the last whole step, then whole steps are
-// undone, typing between them taken back at once. The history keeps its oldest steps only
-// while the texts it holds stay within kHistoryChars characters or four times the current
-// text, whichever is more; the newest step is always kept.
+// undone, typing between them taken back at once; text/edithistory.h keeps the whole steps
+// and says how many it keeps.
 class LongTextEdit : public QLineEdit
 {
     Q_OBJECT
 public:
     static constexpr int kLongTextLength = 4096;
     static constexpr int kBulkEditLength = 64 * 1024;
-    static constexpr qsizetype kHistoryChars = 8 * 1024 * 1024;
-    static constexpr int kHistorySteps = 1000;
+    static constexpr qsizetype kHistoryChars = EditHistory::kHistoryChars;
+    static constexpr int kHistorySteps = EditHistory::kHistorySteps;
 
     explicit LongTextEdit(QWidget *parent = nullptr);
     ~LongTextEdit() override;
@@ -76,20 +76,6 @@ protected:
 private:
     struct Stretch;
 
-    // The text with its caret and selection, before or after a step.
-    struct TextState
-    {
-        QString text;
-        int cursor = 0;
-        int selectionStart = -1;
-        int selectionLength = 0;
-    };
-    struct Step
-    {
-        TextState before;
-        TextState after;
-    };
-
     // Drawing and finding positions while the text is long
     QRect lineRect(const QStyleOptionFrame &panel) const;
     int inkHeight() const;
@@ -113,15 +99,10 @@ private:
     bool replaceSelectionInBulk(const QString &insertion);
 
     // History
-    TextState currentState() const;
-    void pushStep(TextState before, TextState after, bool edited);
-    void keepTypingAsStep();
-    void applyState(const TextState &state, bool edited);
-    void trimHistory();
-    void startHistory();
+    EditState currentState() const;
+    void pushStep(EditState after, bool edited);
+    QString applyState(const EditState &state, bool edited);
     void stepThroughHistory(bool back);
-    bool undoOwnStep();
-    bool redoOwnStep();
 
     QObject *m_lineControl = nullptr;
     // What the last paint drew; mouse positions are found in it.
@@ -136,12 +117,7 @@ private:
     QBasicTimer m_tripleClickTimer;
     QPoint m_tripleClickPoint;
     int m_dragAnchor = 0;
-    std::vector<Step> m_steps;
-    size_t m_stepsDone = 0;
-    // The text as the last whole step left it, and the newest text typed since; typing
-    // undone by QLineEdit's steps can still be done again from there.
-    TextState m_base;
-    TextState m_typed;
+    EditHistory m_history;
     bool m_applyingStep = false;
     bool m_userEdit = false;
     bool m_lineEditUndo = false;
