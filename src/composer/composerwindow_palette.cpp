@@ -1,6 +1,7 @@
 #include "composer/composerwindow.h"
 
 #include "composer/nicknamepreview.h"
+#include "composer/palettepictures.h"
 #include "platform/controls.h"
 #include "text/emoticons.h"
 
@@ -27,7 +28,7 @@ void ComposerWindow::createPalette()
         box->setObjectName(name);
         box->setGeometry(
             8 + kPitch * (entry % kColumns), 16 + kPitch * (entry / kColumns), kBoxSize, kBoxSize);
-        box->setPicture(emoticonPictureFile(entry));
+        box->setPicture(palettePicture(entry, 1), [entry] { return palettePicture(entry, 2); });
         box->setClickable(true);
         box->setAccessibleName(QString::fromLatin1(emoticon.code) + QLatin1Char(' ')
             + QString::fromUtf16(emoticon.picture));

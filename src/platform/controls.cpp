@@ -77,20 +77,30 @@ PictureBox::PictureBox(QWidget *parent, Qt::Alignment alignment) : QLabel(parent
 
 void PictureBox::setPicture(const QString &fileName)
 {
-    m_picture = QPixmap(fileName);
+    setPicture(QPixmap(fileName), [doubleFileName = doubleSizeFileName(fileName)] {
+        QPixmap picture;
+        if (QFileInfo::exists(doubleFileName)) {
+            picture = QPixmap(doubleFileName);
+            picture.setDevicePixelRatio(2);
+        }
+        return picture;
+    });
+}
+
+void PictureBox::setPicture(const QPixmap &picture, std::function<QPixmap()> readDoubleSize)
+{
+    m_picture = picture;
     m_doublePicture = QPixmap();
-    m_doubleFileName = doubleSizeFileName(fileName);
+    m_readDoubleSize = std::move(readDoubleSize);
     m_icon = QIcon();
     showForRatio(devicePixelRatioF());
 }
 
 const QPixmap &PictureBox::doublePicture() const
 {
-    if (!m_doubleFileName.isEmpty()) {
-        if (QFileInfo::exists(m_doubleFileName))
-            m_doublePicture = QPixmap(m_doubleFileName);
-        m_doublePicture.setDevicePixelRatio(2);
-        m_doubleFileName.clear();
+    if (m_readDoubleSize) {
+        m_doublePicture = m_readDoubleSize();
+        m_readDoubleSize = nullptr;
     }
     return m_doublePicture;
 }
@@ -98,7 +108,7 @@ const QPixmap &PictureBox::doublePicture() const
 void PictureBox::setPicture(const QIcon &icon, QSize size)
 {
     m_picture = m_doublePicture = QPixmap();
-    m_doubleFileName.clear();
+    m_readDoubleSize = nullptr;
     m_icon = icon;
     m_iconSize = size;
     showForRatio(devicePixelRatioF());
@@ -106,11 +116,7 @@ void PictureBox::setPicture(const QIcon &icon, QSize size)
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
-    m_picture = picture;
-    m_doublePicture = QPixmap();
-    m_doubleFileName.clear();
-    m_icon = QIcon();
-    showForRatio(devicePixelRatioF());
+    setPicture(picture, nullptr);
 }
 
 QPixmap PictureBox::sharpestPicture() const

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QIcon>
+#include <functional>
+
 #include "platform/longtextedit.h"
+#include <QIcon>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +50,9 @@ public:
     void setPicture(const QIcon &icon, QSize size);
     // A picture as it is, the same pixels on every screen.
     void setPicture(const QPixmap &picture);
+    // A picture and the way to the same picture drawn at twice the size, taken only when a
+    // screen needs it.
+    void setPicture(const QPixmap &picture, std::function<QPixmap()> readDoubleSize);
 
     // The finest drawing the box has, for showing the picture at another size elsewhere.
     QPixmap sharpestPicture() const;
@@ -70,7 +75,7 @@ private:
     // not pay for decoding it.
     const QPixmap &doublePicture() const;
     mutable QPixmap m_doublePicture; // null when there is none
-    mutable QString m_doubleFileName; // still to be read when not empty
+    mutable std::function<QPixmap()> m_readDoubleSize; // still to be taken when set
     QIcon m_icon;
     QSize m_iconSize;
     qreal m_shownRatio = 0; // the screen's pixel ratio that pixmap() was made for
