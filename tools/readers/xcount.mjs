@@ -1,0 +1,34 @@
+// Weighs every text of xcount.jsonl and nicknames.jsonl with twitter-text's parseTweet and
+// with the program (build/xweight), and says where they differ. For the table, also where
+// the library differs from the figure worked out by hand. Run through ./check-x.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const here = new URL('.', import.meta.url).pathname;
+const twitter = require('twitter-text');
+const { version } = require('twitter-text/package.json');
+
+const lines = (file) => readFileSync(here + file, 'utf8').split('\n')
+  .filter((line) => line.trim() && !line.startsWith('//')).map((line) => JSON.parse(line));
+const cases = [...lines('xcount.jsonl'),
+  ...lines('nicknames.jsonl').map((text) => ({ text, what: 'nickname as typed' }))];
+
+const ours = execFileSync(here + 'build/xweight',
+  { input: cases.map((c) => JSON.stringify(c.text)).join('\n') + '\n' })
+  .toString().trim().split('\n').map(Number);
+
+let differences = 0;
+cases.forEach((c, i) => {
+  const library = twitter.parseTweet(c.text, twitter.configs.version3).weightedLength;
+  const problems = [];
+  if (ours[i] !== library) problems.push(`program ${ours[i]}, library ${library}`);
+  if (c.weight !== undefined && c.weight !== library) problems.push(`table ${c.weight}`);
+  if (problems.length) {
+    differences++;
+    console.log(`${JSON.stringify(c.text)} (${c.what}): ${problems.join(', ')}`);
+  }
+});
+console.log(`twitter-text ${version}: ${cases.length} texts, ${differences} differ`);
+process.exitCode = differences ? 1 : 0;
