@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -87,6 +88,48 @@ constexpr CodeRange kModifierBases[] = {
     { 0x1F977, 0x1F977 }, { 0x1F9B5, 0x1F9B6 }, { 0x1F9B8, 0x1F9B9 }, { 0x1F9BB, 0x1F9BB },
     { 0x1F9CD, 0x1F9CF }, { 0x1F9D1, 0x1F9DD }, { 0x1FAC3, 0x1FAC5 }, { 0x1FAF0, 0x1FAF8 },
 };
+
+// The emoji shown as text by default, which U+FE0F turns into emoji (emoji-sequences.txt,
+// Basic_Emoji with FE0F, Emoji 15.0). After any other character, U+FE0F stands on its own.
+constexpr CodeRange kTakesPresentationSelector[] = {
+    { 0xA9, 0xA9 }, { 0xAE, 0xAE }, { 0x203C, 0x203C }, { 0x2049, 0x2049 }, { 0x2122, 0x2122 },
+    { 0x2139, 0x2139 }, { 0x2194, 0x2199 }, { 0x21A9, 0x21AA }, { 0x2328, 0x2328 }, { 0x23CF, 0x23CF },
+    { 0x23ED, 0x23EF }, { 0x23F1, 0x23F2 }, { 0x23F8, 0x23FA }, { 0x24C2, 0x24C2 }, { 0x25AA, 0x25AB },
+    { 0x25B6, 0x25B6 }, { 0x25C0, 0x25C0 }, { 0x25FB, 0x25FC }, { 0x2600, 0x2604 }, { 0x260E, 0x260E },
+    { 0x2611, 0x2611 }, { 0x2618, 0x2618 }, { 0x261D, 0x261D }, { 0x2620, 0x2620 }, { 0x2622, 0x2623 },
+    { 0x2626, 0x2626 }, { 0x262A, 0x262A }, { 0x262E, 0x262F }, { 0x2638, 0x263A }, { 0x2640, 0x2640 },
+    { 0x2642, 0x2642 }, { 0x265F, 0x2660 }, { 0x2663, 0x2663 }, { 0x2665, 0x2666 }, { 0x2668, 0x2668 },
+    { 0x267B, 0x267B }, { 0x267E, 0x267E }, { 0x2692, 0x2692 }, { 0x2694, 0x2697 }, { 0x2699, 0x2699 },
+    { 0x269B, 0x269C }, { 0x26A0, 0x26A0 }, { 0x26A7, 0x26A7 }, { 0x26B0, 0x26B1 }, { 0x26C8, 0x26C8 },
+    { 0x26CF, 0x26CF }, { 0x26D1, 0x26D1 }, { 0x26D3, 0x26D3 }, { 0x26E9, 0x26E9 }, { 0x26F0, 0x26F1 },
+    { 0x26F4, 0x26F4 }, { 0x26F7, 0x26F9 }, { 0x2702, 0x2702 }, { 0x2708, 0x2709 }, { 0x270C, 0x270D },
+    { 0x270F, 0x270F }, { 0x2712, 0x2712 }, { 0x2714, 0x2714 }, { 0x2716, 0x2716 }, { 0x271D, 0x271D },
+    { 0x2721, 0x2721 }, { 0x2733, 0x2734 }, { 0x2744, 0x2744 }, { 0x2747, 0x2747 }, { 0x2763, 0x2764 },
+    { 0x27A1, 0x27A1 }, { 0x2934, 0x2935 }, { 0x2B05, 0x2B07 }, { 0x3030, 0x3030 }, { 0x303D, 0x303D },
+    { 0x3297, 0x3297 }, { 0x3299, 0x3299 }, { 0x1F170, 0x1F171 }, { 0x1F17E, 0x1F17F }, { 0x1F202, 0x1F202 },
+    { 0x1F237, 0x1F237 }, { 0x1F321, 0x1F321 }, { 0x1F324, 0x1F32C }, { 0x1F336, 0x1F336 }, { 0x1F37D, 0x1F37D },
+    { 0x1F396, 0x1F397 }, { 0x1F399, 0x1F39B }, { 0x1F39E, 0x1F39F }, { 0x1F3CB, 0x1F3CE }, { 0x1F3D4, 0x1F3DF },
+    { 0x1F3F3, 0x1F3F3 }, { 0x1F3F5, 0x1F3F5 }, { 0x1F3F7, 0x1F3F7 }, { 0x1F43F, 0x1F43F }, { 0x1F441, 0x1F441 },
+    { 0x1F4FD, 0x1F4FD }, { 0x1F549, 0x1F54A }, { 0x1F56F, 0x1F570 }, { 0x1F573, 0x1F579 }, { 0x1F587, 0x1F587 },
+    { 0x1F58A, 0x1F58D }, { 0x1F590, 0x1F590 }, { 0x1F5A5, 0x1F5A5 }, { 0x1F5A8, 0x1F5A8 }, { 0x1F5B1, 0x1F5B2 },
+    { 0x1F5BC, 0x1F5BC }, { 0x1F5C2, 0x1F5C4 }, { 0x1F5D1, 0x1F5D3 }, { 0x1F5DC, 0x1F5DE }, { 0x1F5E1, 0x1F5E1 },
+    { 0x1F5E3, 0x1F5E3 }, { 0x1F5E8, 0x1F5E8 }, { 0x1F5EF, 0x1F5EF }, { 0x1F5F3, 0x1F5F3 }, { 0x1F5FA, 0x1F5FA },
+    { 0x1F6CB, 0x1F6CB }, { 0x1F6CD, 0x1F6CF }, { 0x1F6E0, 0x1F6E5 }, { 0x1F6E9, 0x1F6E9 }, { 0x1F6F0, 0x1F6F0 },
+    { 0x1F6F3, 0x1F6F3 },
+};
+
+// The regions of the flags Unicode recommends (emoji-sequences.txt, RGI_Emoji_Flag_Sequence),
+// by the letters of their regional indicators. Other pairs are two letters, not one flag.
+constexpr char kFlagRegions[] =
+    "AC AD AE AF AG AI AL AM AO AQ AR AS AT AU AW AX AZ BA BB BD BE BF BG BH BI BJ BL BM BN BO "
+    "BQ BR BS BT BV BW BY BZ CA CC CD CF CG CH CI CK CL CM CN CO CP CR CU CV CW CX CY CZ DE DG "
+    "DJ DK DM DO DZ EA EC EE EG EH ER ES ET EU FI FJ FK FM FO FR GA GB GD GE GF GG GH GI GL GM "
+    "GN GP GQ GR GS GT GU GW GY HK HM HN HR HT HU IC ID IE IL IM IN IO IQ IR IS IT JE JM JO JP "
+    "KE KG KH KI KM KN KP KR KW KY KZ LA LB LC LI LK LR LS LT LU LV LY MA MC MD ME MF MG MH MK "
+    "ML MM MN MO MP MQ MR MS MT MU MV MW MX MY MZ NA NC NE NF NG NI NL NO NP NR NU NZ OM PA PE "
+    "PF PG PH PK PL PM PN PR PS PT PW PY QA RE RO RS RU RW SA SB SC SD SE SG SH SI SJ SK SL SM "
+    "SN SO SR SS ST SV SX SY SZ TA TC TD TF TG TH TJ TK TL TM TN TO TR TT TV TW TZ UA UG UM UN "
+    "US UY UZ VA VC VE VG VI VN VU WF WS XK YE YT ZA ZM ZW";
 // clang-format on
 
 constexpr char32_t kZeroWidthJoiner = 0x200D;
@@ -118,6 +161,14 @@ bool isRegionalIndicator(char32_t c)
     return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
+bool isFlag(char32_t first, char32_t second)
+{
+    if (!isRegionalIndicator(second))
+        return false;
+    const char region[] = { char('A' + (first - 0x1F1E6)), char('A' + (second - 0x1F1E6)), 0 };
+    return std::string_view(kFlagRegions).find(region) != std::string_view::npos;
+}
+
 bool isTagCharacter(char32_t c)
 {
     return c >= 0xE0020 && c <= 0xE007E;
@@ -146,13 +197,15 @@ qsizetype emojiElementEnd(QStringView text, qsizetype at)
         return pointAt(text, end) == kKeycap ? end + 1 : -1;
     }
     if (isRegionalIndicator(c))
-        return isRegionalIndicator(pointAt(text, end)) ? after(text, end) : -1;
+        return isFlag(c, pointAt(text, end)) ? after(text, end) : -1;
     if (!isEmoji(c))
         return -1;
     const char32_t next = pointAt(text, end);
     if (isSkinTone(next) && inRanges(c, std::begin(kModifierBases), std::end(kModifierBases)))
         return after(text, end);
-    if (next == kPresentationSelector)
+    if (next == kPresentationSelector
+        && inRanges(
+            c, std::begin(kTakesPresentationSelector), std::end(kTakesPresentationSelector)))
         return end + 1;
     if (c == kBlackFlag && isTagCharacter(next)) {
         qsizetype tag = end;
@@ -241,23 +294,27 @@ bool isAsciiLetterOrDigit(QChar c)
     return c.unicode() < 0x80 && c.isLetterOrNumber();
 }
 
-// Latin letters with accents, as the library's latinAccentChars take them.
+// Latin letters with accents and the marks that make them, as the library's latinAccentChars
+// take them.
 bool isLatinAccented(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0xC0 && u <= 0x24F && u != 0xD7 && u != 0xF7) || (u >= 0x1E00 && u <= 0x1EFF);
+    return (u >= 0xC0 && u <= 0x24F && u != 0xD7 && u != 0xF7) || (u >= 0x300 && u <= 0x36F)
+        || (u >= 0x1E00 && u <= 0x1EFF);
 }
 
+// What a label may begin and end with.
 bool isHostLetter(QChar c, bool anyScript)
 {
     if (anyScript)
-        return c.isLetterOrNumber() || c.isMark() || c.isSurrogate();
-    return isAsciiLetterOrDigit(c) || isLatinAccented(c);
+        return c.isLetterOrNumber() || c.isSurrogate();
+    return isAsciiLetterOrDigit(c) || (isLatinAccented(c) && !c.isMark());
 }
 
 bool isLabelCharacter(QChar c, bool anyScript)
 {
-    return c == u'-' || c == u'_' || isHostLetter(c, anyScript);
+    return c == u'-' || c == u'_' || isHostLetter(c, anyScript)
+        || (c.isMark() && (anyScript || isLatinAccented(c)));
 }
 
 QChar charAt(QStringView text, qsizetype at)
@@ -351,8 +408,8 @@ struct Span
 Span webAddressAt(QStringView text, qsizetype at)
 {
     const QChar before = charAt(text, at - 1);
-    if (isAsciiLetterOrDigit(before) || QStringView(u"@$#\uFF20\uFF03\uFF04").contains(before)
-        || (before.unicode() >= 0x202A && before.unicode() <= 0x202E))
+    if (isAsciiLetterOrDigit(before)
+        || QStringView(u"@$#\uFF20\uFF03\uFF04\uFFFE\uFEFF\uFFFF").contains(before))
         return { at, at };
     qsizetype schemeLength = 0;
     for (QStringView scheme : { QStringView(u"https://"), QStringView(u"http://") }) {

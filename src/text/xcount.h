@@ -12,11 +12,13 @@
 // - any other code point weighs 1 in U+0000-U+10FF, U+2000-U+200D, U+2010-U+201F and
 //   U+2032-U+2037, and 2 elsewhere (so do lone surrogates and unpaired selectors).
 //
+// Emoji are read from Unicode's data (Emoji 15.0): a flag of a region Unicode recommends, an
+// emoji its skin tone may follow, one shown as text by default before U+FE0F.
+//
 // Where it may differ from the library:
-// - the library knows the emoji sequences of its emoji set (twemoji-parser 11, Emoji 11.0)
+// - the library knows the emoji sequences of its own emoji set (twemoji-parser 11, Emoji 11.0)
 //   and counts the parts of newer ones (🧑‍🤝‍🧑 as 8, ❤️‍🔥 as 5); here every
-//   well-formed sequence of emoji counts 2, as X's site does for emoji it draws, and so does any
-//   pair of regional indicators (the library counts 🇦🇦, no country's flag, as 4);
+//   well-formed sequence of emoji joined by U+200D counts 2, whatever Emoji version made it;
 // - web addresses: a subset of the library's grammar, described in xcount.cpp.
 qsizetype xWeightedLength(const QString &text);
 

@@ -15,8 +15,13 @@ const lines = (file) => readFileSync(here + file, 'utf8').split('\n')
 const cases = [...lines('xcount.jsonl'),
   ...lines('nicknames.jsonl').map((text) => ({ text, what: 'nickname as typed' }))];
 
+// Every unit past ASCII as an escape, so that nothing on the way reads a text's first character
+// (a byte order mark, say) as its own.
+const asciiJson = (text) => JSON.stringify(text)
+  .replace(/[\u007f-\uffff]/g, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+
 const ours = execFileSync(here + 'build/xweight',
-  { input: cases.map((c) => JSON.stringify(c.text)).join('\n') + '\n' })
+  { input: cases.map((c) => asciiJson(c.text)).join('\n') + '\n' })
   .toString().trim().split('\n').map(Number);
 
 let differences = 0;
