@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(xWeightedLength(text), weight);
     }
 
+    // The count normalises stretch by stretch; every text of three pieces that compose,
+    // reorder or decompose weighs what its whole normalised form weighs.
+    void xCountNormalisesFirst()
+    {
+        const QStringList pieces = { "s", "\u0327", "\u0301", "ı", "\u0307", "\u1100", "\u1161",
+            "\u11A8", "\uAC00", "\u0915", "\u093C", "\u0BC6", "\u0BBE", "\u212B", "\u0344", " ",
+            "A", "\u030A", "\u0958", "\u0323", "\u3099", "\u304B", "\u0CBF", "\u0CD5" };
+        for (const QString &a : pieces) {
+            for (const QString &b : pieces) {
+                for (const QString &c : pieces) {
+                    const QString text = a + b + c;
+                    QCOMPARE(xWeightedLength(text),
+                        xWeightedLength(text.normalized(QString::NormalizationForm_C)));
+                }
+            }
+        }
+    }
+
     // Nothing in the count or the clean-up looks back or ahead more than a step: a megabyte of
     // what defeats a careless scan still takes moments.
     void longTextsStayLinear_data()

@@ -455,11 +455,71 @@ QList<Span> webAddresses(QStringView text)
     return found;
 }
 
+// --- NFC, in linear time ---
+
+bool isHangulVowelOrFinal(char32_t c)
+{
+    return (c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2);
+}
+
+// Whether NFC can start afresh before `c`: nothing reorders across a character without a
+// combining class, and only marks and Hangul vowels and finals join the character before them.
+bool startsAfresh(char32_t c)
+{
+    if (c < 0x300)
+        return true;
+    const QChar::Category category = QChar::category(c);
+    return category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining
+        && category != QChar::Mark_Enclosing && !isHangulVowelOrFinal(c);
+}
+
+// Whether NFC may change a stretch holding `c`: below U+0300 nothing changes unless a mark
+// follows.
+bool mayChange(char32_t c)
+{
+    return c >= 0x300 && (!startsAfresh(c) || QChar::decompositionTag(c) == QChar::Canonical);
+}
+
+// `text` in NFC. Qt normalises a whole string at once and, past the first character that needs
+// it, moves the rest of the string for every letter it decomposes; here each stretch between
+// two characters that start afresh is normalised on its own, and only where it may change.
+QString normalizedC(const QString &text)
+{
+    QString out;
+    qsizetype copied = 0;
+    qsizetype stretch = 0;
+    bool changes = false;
+    const auto flush = [&](qsizetype end) {
+        if (!changes)
+            return;
+        out.reserve(text.size());
+        out += QStringView(text).sliced(copied, stretch - copied);
+        out += QString::fromRawData(text.constData() + stretch, end - stretch)
+                   .normalized(QString::NormalizationForm_C);
+        copied = end;
+        changes = false;
+    };
+    for (qsizetype at = 0; at < text.size();) {
+        const CodePoint c = codePointAt(text, at);
+        if (startsAfresh(c.value)) {
+            flush(at);
+            stretch = at;
+        }
+        changes = changes || mayChange(c.value);
+        at += c.length;
+    }
+    flush(text.size());
+    if (copied == 0)
+        return text;
+    out += QStringView(text).sliced(copied);
+    return out;
+}
+
 } // namespace
 
 qsizetype xWeightedLength(const QString &text)
 {
-    const QString normalized = text.normalized(QString::NormalizationForm_C);
+    const QString normalized = normalizedC(text);
     const QStringView view(normalized);
     const QList<Span> addresses = webAddresses(view);
     auto address = addresses.cbegin();
