@@ -86,7 +86,7 @@ qsizetype countCodePoints(QStringView text)
     return count;
 }
 
-qsizetype countAs(Counting counting, QStringView text, const ParsedNickname &nickname)
+qsizetype countAs(Counting counting, const QString &text, const ParsedNickname &nickname)
 {
     switch (counting) {
     case Counting::Messenger:
@@ -98,7 +98,7 @@ qsizetype countAs(Counting counting, QStringView text, const ParsedNickname &nic
     case Counting::Utf16Units:
         return text.size();
     case Counting::XWeighted:
-        return xWeightedLength(text.toString());
+        return xWeightedLength(text);
     }
     return 0;
 }
