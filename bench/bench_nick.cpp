@@ -3,6 +3,7 @@
 #include "composer/nicknamepreview.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "text/emoticons.h"
 #include "text/markuppreview.h"
 #include "text/outputforms.h"
 

@@ -29,13 +29,4 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/cmake/symboltable.py ${QUORVEL_SYMBOL_DATA}
   COMMENT "Making the symbol table from Unicode's data"
   VERBATIM)
-target_sources(quorvel_core PRIVATE ${QUORVEL_SYMBOL_TABLE})
-
-# The fuzz targets build the text engines apart from the core; the search needs the table there
-# too. Deferred, as the fuzz folder is read after this file.
-function(quorvel_give_fuzz_engines_the_symbol_table)
-  if(TARGET quorvel_fuzz_engines)
-    target_sources(quorvel_fuzz_engines PRIVATE ${QUORVEL_SYMBOL_TABLE})
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL quorvel_give_fuzz_engines_the_symbol_table)
+target_sources(quorvel_text PRIVATE ${QUORVEL_SYMBOL_TABLE})

@@ -4,7 +4,7 @@
 // not write as it was.
 #include "fuzzinput.h"
 
-#include "app/savedwork.h"
+#include "text/savedwork.h"
 
 #include <QDataStream>
 #include <QFile>

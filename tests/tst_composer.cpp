@@ -120,9 +120,7 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("markupGroup") << "markupGroup" << "clientArea" << QRect(8, 8, 353, 97) << "Messenger Plus! Live Özellikleri";
         QTest::newRow("emoticonPalette") << "emoticonPalette" << "clientArea" << QRect(8, 111, 353, 170) << "Gülücükler";
-        QTest::newRow("gradientPanel") << "gradientPanel" << "clientArea" << QRect(96, 48, 155, 121) << "";
         QTest::newRow("nickEdit") << "nickEdit" << "clientArea" << QRect(8, 408, 353, 21) << "";
         QTest::newRow("nickLabel") << "nickLabel" << "clientArea" << QRect(8, 392, 79, 13) << "Nick'inizin Kodları";
         QTest::newRow("toolsGroup") << "toolsGroup" << "clientArea" << QRect(8, 288, 353, 97) << "Araçlar";

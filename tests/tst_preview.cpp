@@ -623,7 +623,7 @@ private slots:
 
         const ParsedNickname parsed = MarkupPreview(kCodes).parse(nickname);
         QCOMPARE(lengthLabel(preview)->text(),
-            MarkupPreview::lengthText(parsed.writtenLength, parsed.visibleLength));
+            NicknamePreview::lengthText(parsed.writtenLength, parsed.visibleLength));
         QVERIFY(parsed.visibleLength > NicknamePreview::kDrawnCharacterLimit);
         // What is not drawn is still copied whole.
         preview.selectAll();

@@ -2,15 +2,19 @@
 #include "testmain.h"
 
 #include "text/styledletters.h"
+#include "platform/styledletterfonts.h"
 #include "sources/styledtextdialog.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 #include <memory>
@@ -391,6 +395,47 @@ private slots:
         QTest::mouseClick(button("plainButton"), Qt::LeftButton);
         QCOMPARE(textEdit()->text(), plain);
         QCOMPARE(styleList()->item(0)->text(), styledText(LetterStyle::Bold, plain));
+    }
+
+    void stylesInOfferedOrder()
+    {
+        QStringList names;
+        for (LetterStyle style : letterStyles())
+            names << letterStyleName(style);
+        QCOMPARE(names,
+            QStringList({ "Kalın", "İtalik", "Kalın italik", "El yazısı", "Kalın el yazısı",
+                "Gotik", "Çift çizgili", "Daktilo", "Kalın düz", "Geniş", "Daire içinde",
+                "Küçük büyük harf", "Altı çizili", "Üstü çizili", "Ters" }));
+    }
+
+    void fontsDrawEveryStyledCharacter()
+    {
+        QList<QRawFont> fonts;
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &family : styledLettersFontFamilies()) {
+            QVERIFY2(installed.contains(family),
+                qPrintable(family + QStringLiteral(" is not installed: run scripts/bootstrap")));
+            QFont font(family);
+            font.setPixelSize(16);
+            fonts << QRawFont::fromFont(font);
+            QCOMPARE(fonts.constLast().familyName(), family);
+        }
+
+        // Every character a style writes for what a person types.
+        QString typed;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            typed += QChar(c);
+        typed += QStringLiteral("çğıİöşüÇĞÖŞÜâîûÂÎÛ");
+        QStringList missing;
+        for (LetterStyle style : letterStyles()) {
+            for (const uint c : ::styledText(style, typed).toUcs4()) {
+                const bool drawn = std::any_of(fonts.cbegin(), fonts.cend(),
+                    [c](const QRawFont &font) { return font.supportsCharacter(c); });
+                if (!drawn && !missing.contains(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper()))
+                    missing << QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "app/session.h"
 
-#include "app/savedwork.h"
+#include "text/savedwork.h"
 #include "composer/composerwindow.h"
 #include "sources/symbolmemory.h"
 

@@ -5,6 +5,8 @@
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/version.h"
+#include "text/emoticons.h"
+#include "text/nicknamemodel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -186,6 +188,10 @@ void ComposerWindow::createNickField()
     m_nickEdit->setObjectName(QStringLiteral("nickEdit"));
     m_nickEdit->setGeometry(8, 408, 353, 21);
     m_nickEdit->setMaxLength(std::numeric_limits<int>::max()); // never cut what the user built
+    // The one reading of the nickname, which the preview, its length line and the copy forms
+    // share, follows the field before anyone else hears of the change.
+    m_nickname = new NicknameModel(paletteEmoticonCodes(), this);
+    connect(m_nickEdit, &QLineEdit::textChanged, m_nickname, &NicknameModel::setText);
     connect(m_nickEdit, &QLineEdit::textChanged, this, &ComposerWindow::nicknameChanged);
 
     m_nickLabel = new QLabel(QStringLiteral("Nick'inizin Kodları"), m_client);

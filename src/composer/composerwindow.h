@@ -9,6 +9,7 @@
 class ColorDialog;
 class ColorSwatch;
 class GradientPanel;
+class NicknameModel;
 class NicknamePreview;
 class PictureBox;
 class QAction;
@@ -137,6 +138,7 @@ private:
     GradientPanel *m_gradientPanel = nullptr;
 
     LongTextEdit *m_nickEdit = nullptr;
+    NicknameModel *m_nickname = nullptr;
     QLabel *m_nickLabel = nullptr;
 
     QGroupBox *m_toolsGroup = nullptr;
@@ -163,8 +165,6 @@ QString recentCopyCaption(const QString &nickname);
 // whether the form left out characters it cannot write, and for the game's forms whether its
 // chat takes that much.
 QString copiedAsNotice(OutputForm form, const QString &copied, bool leftOutCharacters = false);
-// The palette's emoticon codes, in its order.
-QStringList paletteEmoticonCodes();
 
 // The six upper-case hex digits of a colour given with red in the lowest byte, then green,
 // then blue; the highest byte is ignored.

@@ -1,9 +1,10 @@
 #include "composer/composerwindow.h"
+#include "composer/formcaptions.h"
 
 #include "platform/accesskeys.h"
 #include "platform/longtextedit.h"
 #include "text/characters.h"
-#include "text/markuppreview.h"
+#include "text/nicknamemodel.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -79,8 +80,7 @@ void ComposerWindow::setLastCopyForm(OutputForm form)
 void ComposerWindow::copyAs(OutputForm form)
 {
     setLastCopyForm(form);
-    const MarkupPreview reader(paletteEmoticonCodes());
-    const ParsedNickname nickname = reader.parse(m_nickEdit->text());
+    const ParsedNickname &nickname = m_nickname->wholeReading();
     const QString converted = convertNickname(nickname, form);
     copyNickname(converted, copiedAsNotice(form, converted, leavesOutCharacters(nickname, form)));
 }

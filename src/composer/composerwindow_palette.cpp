@@ -14,14 +14,6 @@ constexpr int kBoxSize = 19;
 
 } // namespace
 
-QStringList paletteEmoticonCodes()
-{
-    QStringList codes;
-    for (const Emoticon &emoticon : emoticons())
-        codes.append(QString::fromLatin1(emoticon.code));
-    return codes;
-}
-
 void ComposerWindow::createPalette()
 {
     m_paletteGroup = new QGroupBox(QStringLiteral("Gülücükler"), m_client);
@@ -63,13 +55,9 @@ void ComposerWindow::createPreview()
     // The twice-size pictures only where the screen can show them; elsewhere they would cost
     // start-up time for nothing.
     const bool dense = devicePixelRatioF() > 1;
-    QList<PreviewEmoticon> previewEmoticons;
-    for (int entry = 0; entry < int(emoticons().size()); ++entry) {
-        const PictureBox *box = m_pictures[entry];
-        previewEmoticons.append({ QString::fromLatin1(emoticons()[entry].code),
-            dense ? box->sharpestPicture() : box->pixmap() });
-    }
-    m_preview->setEmoticons(previewEmoticons);
-    m_preview->setNickname(m_nickEdit->text());
-    connect(this, &ComposerWindow::nicknameChanged, m_preview, &NicknamePreview::setNickname);
+    QList<QPixmap> pictures;
+    for (const PictureBox *box : std::as_const(m_pictures))
+        pictures.append(dense ? box->sharpestPicture() : box->pixmap());
+    m_preview->setPictures(pictures);
+    m_preview->setModel(m_nickname);
 }

@@ -1,5 +1,6 @@
 #include "composer/nicknamepreview.h"
 
+#include "platform/styledletterfonts.h"
 #include "text/previewlayout.h"
 #include "text/styledletters.h"
 
@@ -650,17 +651,27 @@ NicknamePreview::NicknamePreview(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_lengthLabel);
-    reparse();
+    setModel(new NicknameModel({}, this));
 }
 
 NicknamePreview::~NicknamePreview() = default;
 
-void NicknamePreview::setNickname(const QString &nickname)
+void NicknamePreview::setModel(NicknameModel *model)
 {
-    if (nickname == m_nickname)
-        return;
-    m_nickname = nickname;
-    reparse();
+    if (m_model) {
+        disconnect(m_model, nullptr, this, nullptr);
+        if (m_model->parent() == this)
+            delete m_model;
+    }
+    m_model = model;
+    connect(m_model, &NicknameModel::changed, this, &NicknamePreview::showReading);
+    showReading();
+}
+
+void NicknamePreview::setPictures(const QList<QPixmap> &pictures)
+{
+    m_view->setPictures(pictures);
+    showReading();
 }
 
 void NicknamePreview::setEmoticons(const QList<PreviewEmoticon> &emoticons)
@@ -673,9 +684,8 @@ void NicknamePreview::setEmoticons(const QList<PreviewEmoticon> &emoticons)
         codes.append(emoticon.code);
         pictures.append(emoticon.picture);
     }
-    m_markup.setEmoticonCodes(codes);
     m_view->setPictures(pictures);
-    reparse();
+    m_model->setEmoticonCodes(codes);
 }
 
 QString NicknamePreview::selectedText() const
@@ -700,11 +710,16 @@ QSize NicknamePreview::minimumSizeHint() const
         m_view->minimumSizeHint().height() + m_lengthLabel->minimumSizeHint().height() };
 }
 
-void NicknamePreview::reparse()
+void NicknamePreview::showReading()
 {
-    ParsedNickname parsed = m_markup.parse(m_nickname, kDrawnCharacterLimit);
-    m_lengthLabel->setText(MarkupPreview::lengthText(parsed.writtenLength, parsed.visibleLength));
+    const ParsedNickname &reading = m_model->reading();
+    m_lengthLabel->setText(lengthText(reading.writtenLength, reading.visibleLength));
     // What a screen reader reads: the text the contact sees, pictures by their codes.
-    m_view->setAccessibleDescription(parsed.visibleText);
-    m_view->setContent(std::move(parsed));
+    m_view->setAccessibleDescription(reading.visibleText);
+    m_view->setContent(reading);
+}
+
+QString NicknamePreview::lengthText(qsizetype writtenLength, qsizetype visibleLength)
+{
+    return QStringLiteral("Uzunluk: %1 karakter, görünen %2").arg(writtenLength).arg(visibleLength);
 }

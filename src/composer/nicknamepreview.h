@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/markuppreview.h"
+#include "text/nicknamemodel.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -28,20 +28,28 @@ class NicknamePreview : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr qsizetype kDrawnCharacterLimit = 4096;
+    static constexpr qsizetype kDrawnCharacterLimit = NicknameModel::kReadCharacterLimit;
 
     explicit NicknamePreview(QWidget *parent = nullptr);
     ~NicknamePreview() override;
 
-    void setNickname(const QString &nickname);
-    QString nickname() const { return m_nickname; }
+    // The nickname shown is the model's, followed change by change; until one is given, the
+    // preview reads a model of its own.
+    void setModel(NicknameModel *model);
+    void setNickname(const QString &nickname) { m_model->setText(nickname); }
+    QString nickname() const { return m_model->text(); }
 
-    // The pictures are drawn scaled to the height of a text line.
+    // The pictures are drawn scaled to the height of a text line, matched by the model's
+    // codes; setEmoticons gives the model these codes too.
+    void setPictures(const QList<QPixmap> &pictures);
     void setEmoticons(const QList<PreviewEmoticon> &emoticons);
 
     // The selection as the contact would see it, emoticons as their codes.
     QString selectedText() const;
     void selectAll();
+
+    // "Uzunluk: N karakter, görünen M"
+    static QString lengthText(qsizetype writtenLength, qsizetype visibleLength);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -49,10 +57,9 @@ public:
 private:
     class TextView;
 
-    void reparse();
+    void showReading();
 
-    MarkupPreview m_markup;
-    QString m_nickname;
+    NicknameModel *m_model = nullptr;
     TextView *m_view = nullptr;
     QLabel *m_lengthLabel = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "sources/styledtextdialog.h"
 
 #include "platform/controls.h"
+#include "platform/styledletterfonts.h"
 #include "text/styledletters.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,32 @@
 #include <QPushButton>
 
 namespace {
+
+struct StyleName
+{
+    LetterStyle style;
+    const char16_t *name;
+};
+
+// clang-format off
+constexpr StyleName kStyleNames[] = {
+    {LetterStyle::Bold, u"Kalın"},
+    {LetterStyle::Italic, u"İtalik"},
+    {LetterStyle::BoldItalic, u"Kalın italik"},
+    {LetterStyle::Script, u"El yazısı"},
+    {LetterStyle::BoldScript, u"Kalın el yazısı"},
+    {LetterStyle::Fraktur, u"Gotik"},
+    {LetterStyle::DoubleStruck, u"Çift çizgili"},
+    {LetterStyle::Monospace, u"Daktilo"},
+    {LetterStyle::SansBold, u"Kalın düz"},
+    {LetterStyle::Fullwidth, u"Geniş"},
+    {LetterStyle::Circled, u"Daire içinde"},
+    {LetterStyle::SmallCaps, u"Küçük büyük harf"},
+    {LetterStyle::Underlined, u"Altı çizili"},
+    {LetterStyle::Struck, u"Üstü çizili"},
+    {LetterStyle::UpsideDown, u"Ters"},
+};
+// clang-format on
 
 // Laid out in pixels for Tahoma 11 px, as the other dialogs are. The list holds all fifteen
 // rows without scrolling; rows are taller than Tahoma needs, because the fallback font's
@@ -150,4 +177,13 @@ void StyledTextDialog::addChosenRow()
 void StyledTextDialog::turnIntoPlainText()
 {
     m_textEdit->setText(plainText(m_textEdit->text()));
+}
+
+QString letterStyleName(LetterStyle style)
+{
+    for (const StyleName &row : kStyleNames) {
+        if (row.style == style)
+            return QString::fromUtf16(row.name);
+    }
+    return {};
 }

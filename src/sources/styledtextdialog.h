@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "text/styledletters.h"
 
 class QLineEdit;
 class QListWidget;
@@ -33,3 +34,6 @@ private:
     QListWidget *m_styleList = nullptr;
     QPushButton *m_addButton = nullptr;
 };
+
+// The style's name, as the user sees it in the list and hears it from a screen reader.
+QString letterStyleName(LetterStyle style);

@@ -93,3 +93,11 @@ QString emoticonPictureFile(int index)
 {
     return QStringLiteral(":/emoticons/emoticon%1.png").arg(index + 1);
 }
+
+QStringList paletteEmoticonCodes()
+{
+    QStringList codes;
+    for (const Emoticon &emoticon : emoticons())
+        codes.append(QString::fromLatin1(emoticon.code));
+    return codes;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -14,6 +15,9 @@ struct Emoticon
 
 // The palette in grid order, row by row.
 std::span<const Emoticon> emoticons();
+
+// The palette's codes, in its order: what the nickname's reading matches pictures by.
+QStringList paletteEmoticonCodes();
 
 // The resource holding the picture of the emoticon at `index` (from 0), as the palette shows it;
 // the same name with "@2x" before ".png" holds it drawn at twice the size.

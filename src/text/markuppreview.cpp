@@ -394,8 +394,3 @@ ParsedNickname MarkupPreview::parse(const QString &nickname, qsizetype character
     result.truncated = count > kept.size();
     return result;
 }
-
-QString MarkupPreview::lengthText(qsizetype writtenLength, qsizetype visibleLength)
-{
-    return QStringLiteral("Uzunluk: %1 karakter, görünen %2").arg(writtenLength).arg(visibleLength);
-}

@@ -92,9 +92,6 @@ public:
     // the counts and the visible text always cover the whole nickname.
     ParsedNickname parse(const QString &nickname, qsizetype characterLimit = kNoLimit) const;
 
-    // "Uzunluk: N karakter, görünen M"
-    static QString lengthText(qsizetype writtenLength, qsizetype visibleLength);
-
     // Every form each code is matched in: the code first, then its other forms.
     static QStringList acceptedForms(const QString &code);
 

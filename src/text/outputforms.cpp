@@ -14,19 +14,18 @@ namespace {
 struct FormRow
 {
     OutputForm form;
-    const char16_t *caption;
     const char *key;
 };
 
 // In the order the user is offered them.
 // clang-format off
 static constexpr FormRow kForms[] = {
-    {OutputForm::PlainUnicode,    u"Düz yazı (Unicode harfler)",   "plain"},
-    {OutputForm::BBCode,          u"Forum (BBCode)",               "bbcode"},
-    {OutputForm::Html,            u"Web sayfası (HTML)",           "html"},
-    {OutputForm::DiscordMarkdown, u"Discord (Markdown)",           "discord"},
-    {OutputForm::MinecraftLegacy, u"Minecraft (&#RRGGBB kodları)", "minecraft"},
-    {OutputForm::MiniMessage,     u"Minecraft (MiniMessage)",      "minimessage"},
+    {OutputForm::PlainUnicode, "plain"},
+    {OutputForm::BBCode, "bbcode"},
+    {OutputForm::Html, "html"},
+    {OutputForm::DiscordMarkdown, "discord"},
+    {OutputForm::MinecraftLegacy, "minecraft"},
+    {OutputForm::MiniMessage, "minimessage"},
 };
 // clang-format on
 
@@ -675,11 +674,6 @@ QList<OutputForm> outputForms()
     for (const FormRow &row : kForms)
         forms.append(row.form);
     return forms;
-}
-
-QString outputFormCaption(OutputForm form)
-{
-    return QString::fromUtf16(formRow(form).caption);
 }
 
 QString outputFormKey(OutputForm form)

@@ -22,9 +22,6 @@ enum class OutputForm {
 // Every form, in the order the user is offered them.
 QList<OutputForm> outputForms();
 
-// What the user reads in the menu, e.g. "Forum (BBCode)".
-QString outputFormCaption(OutputForm form);
-
 // A stable name for the settings, and the way back; unknown names give nothing.
 QString outputFormKey(OutputForm form);
 std::optional<OutputForm> outputFormFromKey(const QString &key);

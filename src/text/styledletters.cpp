@@ -13,27 +13,27 @@ namespace {
 struct StyleRow
 {
     LetterStyle style;
-    const char16_t *name;
+    const char *key;
 };
 
 // In the order the user is offered them.
 // clang-format off
 static constexpr StyleRow kStyles[] = {
-    {LetterStyle::Bold, u"Kalın"},
-    {LetterStyle::Italic, u"İtalik"},
-    {LetterStyle::BoldItalic, u"Kalın italik"},
-    {LetterStyle::Script, u"El yazısı"},
-    {LetterStyle::BoldScript, u"Kalın el yazısı"},
-    {LetterStyle::Fraktur, u"Gotik"},
-    {LetterStyle::DoubleStruck, u"Çift çizgili"},
-    {LetterStyle::Monospace, u"Daktilo"},
-    {LetterStyle::SansBold, u"Kalın düz"},
-    {LetterStyle::Fullwidth, u"Geniş"},
-    {LetterStyle::Circled, u"Daire içinde"},
-    {LetterStyle::SmallCaps, u"Küçük büyük harf"},
-    {LetterStyle::Underlined, u"Altı çizili"},
-    {LetterStyle::Struck, u"Üstü çizili"},
-    {LetterStyle::UpsideDown, u"Ters"},
+    {LetterStyle::Bold, "bold"},
+    {LetterStyle::Italic, "italic"},
+    {LetterStyle::BoldItalic, "boldItalic"},
+    {LetterStyle::Script, "script"},
+    {LetterStyle::BoldScript, "boldScript"},
+    {LetterStyle::Fraktur, "fraktur"},
+    {LetterStyle::DoubleStruck, "doubleStruck"},
+    {LetterStyle::Monospace, "monospace"},
+    {LetterStyle::SansBold, "sansBold"},
+    {LetterStyle::Fullwidth, "fullwidth"},
+    {LetterStyle::Circled, "circled"},
+    {LetterStyle::SmallCaps, "smallCaps"},
+    {LetterStyle::Underlined, "underlined"},
+    {LetterStyle::Struck, "struck"},
+    {LetterStyle::UpsideDown, "upsideDown"},
 };
 // clang-format on
 
@@ -671,11 +671,11 @@ QList<LetterStyle> letterStyles()
     return styles;
 }
 
-QString letterStyleName(LetterStyle style)
+QString letterStyleKey(LetterStyle style)
 {
     for (const StyleRow &row : kStyles) {
         if (row.style == style)
-            return QString::fromUtf16(row.name);
+            return QString::fromLatin1(row.key);
     }
     return {};
 }
@@ -756,44 +756,4 @@ QString plainText(const QString &text)
         start = end;
     }
     return result;
-}
-
-QStringList styledLettersFontFamilies()
-{
-    return { QStringLiteral("Symbola"), QStringLiteral("Sawarabi Gothic") };
-}
-
-QStringList styledLettersFontFamilies(LetterStyle style)
-{
-    switch (style) {
-    case LetterStyle::Bold:
-    case LetterStyle::Italic:
-    case LetterStyle::BoldItalic:
-    case LetterStyle::Script:
-    case LetterStyle::BoldScript:
-    case LetterStyle::Fraktur:
-    case LetterStyle::DoubleStruck:
-    case LetterStyle::Monospace:
-    case LetterStyle::SansBold:
-        return { QStringLiteral("DejaVu Math TeX Gyre"), QStringLiteral("Symbola"),
-            QStringLiteral("Sawarabi Gothic") };
-    case LetterStyle::Fullwidth:
-    case LetterStyle::Circled:
-        return { QStringLiteral("Sawarabi Gothic"), QStringLiteral("Symbola") };
-    default:
-        return {};
-    }
-}
-
-QStringList fontFamiliesForStyledLetter(char32_t codePoint)
-{
-    const bool mathematical = (codePoint >= 0x1D400 && codePoint <= 0x1D7FF)
-        || (codePoint >= 0x2102 && codePoint <= 0x2134 && QChar::isLetter(codePoint));
-    if (mathematical)
-        return styledLettersFontFamilies(LetterStyle::Bold);
-    const bool enclosed = (codePoint >= 0x2460 && codePoint <= 0x24FF)
-        || (codePoint >= 0xFF01 && codePoint <= 0xFF5E);
-    if (enclosed)
-        return styledLettersFontFamilies(LetterStyle::Circled);
-    return {};
 }

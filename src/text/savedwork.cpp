@@ -1,4 +1,4 @@
-#include "app/savedwork.h"
+#include "text/savedwork.h"
 
 #include <QDateTime>
 #include <QFile>

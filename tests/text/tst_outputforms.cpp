@@ -15,17 +15,9 @@ Q_DECLARE_METATYPE(OutputForm)
 namespace {
 
 // The palette's codes, as the composer reads nicknames with them.
-QStringList paletteCodes()
-{
-    QStringList codes;
-    for (const Emoticon &emoticon : emoticons())
-        codes.append(QString::fromLatin1(emoticon.code));
-    return codes;
-}
-
 ParsedNickname parse(const QString &nickname)
 {
-    static const MarkupPreview reader(paletteCodes());
+    static const MarkupPreview reader(paletteEmoticonCodes());
     return reader.parse(nickname);
 }
 
@@ -855,16 +847,15 @@ private slots:
         QCOMPARE(difference(previewSpans(parsed, form), readBack(form, output), form), QString());
     }
 
-    void captionsAndKeys()
+    void keysLeadBack()
     {
-        QStringList captions;
+        QStringList keys;
         for (const OutputForm form : outputForms()) {
-            captions.append(outputFormCaption(form));
+            keys.append(outputFormKey(form));
             QVERIFY(outputFormFromKey(outputFormKey(form)) == form);
         }
-        QCOMPARE(captions,
-            QStringList({ "Düz yazı (Unicode harfler)", "Forum (BBCode)", "Web sayfası (HTML)",
-                "Discord (Markdown)", "Minecraft (&#RRGGBB kodları)", "Minecraft (MiniMessage)" }));
+        QCOMPARE(keys,
+            QStringList({ "plain", "bbcode", "html", "discord", "minecraft", "minimessage" }));
         QVERIFY(!outputFormFromKey(QStringLiteral("nonsense")));
     }
 };

@@ -1,9 +1,6 @@
-#include "testmain.h"
-
 #include "text/styledletters.h"
 
-#include <QFontDatabase>
-#include <QRawFont>
+#include <QTest>
 
 #include <algorithm>
 
@@ -150,11 +147,6 @@ bool hasLoneSurrogate(const QString &text)
     return false;
 }
 
-QString hexCodePoint(uint c)
-{
-    return QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
-}
-
 } // namespace
 
 class TestStyledLetters : public QObject
@@ -162,24 +154,13 @@ class TestStyledLetters : public QObject
     Q_OBJECT
 
 private slots:
-    void stylesInOfferedOrder()
-    {
-        QStringList names;
-        for (LetterStyle style : letterStyles())
-            names << letterStyleName(style);
-        QCOMPARE(names,
-            QStringList({ "Kalın", "İtalik", "Kalın italik", "El yazısı", "Kalın el yazısı",
-                "Gotik", "Çift çizgili", "Daktilo", "Kalın düz", "Geniş", "Daire içinde",
-                "Küçük büyük harf", "Altı çizili", "Üstü çizili", "Ters" }));
-    }
-
     void styledText_data()
     {
         QTest::addColumn<LetterStyle>("style");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         for (const ExpectedStyling &row : kExpectedStylings) {
-            QTest::addRow("%s, %s", qPrintable(letterStyleName(row.style)), row.text)
+            QTest::addRow("%s, %s", qPrintable(letterStyleKey(row.style)), row.text)
                 << row.style << textNamed(row.text) << QString::fromUtf16(row.expected);
         }
     }
@@ -197,7 +178,7 @@ private slots:
         QTest::addColumn<QString>("text");
         for (LetterStyle style : letterStyles()) {
             for (qsizetype i = 0; i < kRoundTripTexts.size(); ++i) {
-                QTest::addRow("%s, text %d", qPrintable(letterStyleName(style)), int(i + 1))
+                QTest::addRow("%s, text %d", qPrintable(letterStyleKey(style)), int(i + 1))
                     << style << kRoundTripTexts.at(i);
             }
         }
@@ -217,7 +198,7 @@ private slots:
         QTest::addColumn<QString>("text");
         for (const WayBack &row : kWaysBack) {
             const QString text = QString::fromUtf16(row.text);
-            QTest::addRow("%s, %s", qPrintable(letterStyleName(row.style)), qPrintable(text))
+            QTest::addRow("%s, %s", qPrintable(letterStyleKey(row.style)), qPrintable(text))
                 << row.style << text;
         }
     }
@@ -295,7 +276,7 @@ private slots:
     {
         QTest::addColumn<LetterStyle>("style");
         for (LetterStyle style : letterStyles())
-            QTest::addRow("%s", qPrintable(letterStyleName(style))) << style;
+            QTest::addRow("%s", qPrintable(letterStyleKey(style))) << style;
     }
     void emojiSequencesPassWhole()
     {
@@ -352,37 +333,7 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(::styledText(style, text), expected);
     }
-
-    void fontsDrawEveryStyledCharacter()
-    {
-        QList<QRawFont> fonts;
-        const QStringList installed = QFontDatabase::families();
-        for (const QString &family : styledLettersFontFamilies()) {
-            QVERIFY2(installed.contains(family),
-                qPrintable(family + QStringLiteral(" is not installed: run scripts/bootstrap")));
-            QFont font(family);
-            font.setPixelSize(16);
-            fonts << QRawFont::fromFont(font);
-            QCOMPARE(fonts.constLast().familyName(), family);
-        }
-
-        // Every character a style writes for what a person types.
-        QString typed;
-        for (char16_t c = 0x20; c < 0x7F; ++c)
-            typed += QChar(c);
-        typed += QStringLiteral("çğıİöşüÇĞÖŞÜâîûÂÎÛ");
-        QStringList missing;
-        for (LetterStyle style : letterStyles()) {
-            for (const uint c : ::styledText(style, typed).toUcs4()) {
-                const bool drawn = std::any_of(fonts.cbegin(), fonts.cend(),
-                    [c](const QRawFont &font) { return font.supportsCharacter(c); });
-                if (!drawn && !missing.contains(hexCodePoint(c)))
-                    missing << hexCodePoint(c);
-            }
-        }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
-    }
 };
 
-QUORVEL_TEST_MAIN(TestStyledLetters)
+QTEST_APPLESS_MAIN(TestStyledLetters)
 #include "tst_styledletters.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "text/markuppreview.h"
+
+#include <QObject>
+
+#include <optional>
+
+// The nickname being composed and its one reading, shared by everything that shows or copies
+// it: the preview draws reading(), the length line shows its counts, and every copy form is
+// written from wholeReading(). The text is read once per change.
+class NicknameModel : public QObject
+{
+    Q_OBJECT
+public:
+    // Runs and characters are read up to here on every change: more than a preview can show,
+    // so that a huge nickname costs no more per keystroke than a long one.
+    static constexpr qsizetype kReadCharacterLimit = 4096;
+
+    explicit NicknameModel(const QStringList &emoticonCodes, QObject *parent = nullptr);
+
+    void setText(const QString &text);
+    const QString &text() const { return m_text; }
+
+    void setEmoticonCodes(const QStringList &codes);
+    const QStringList &emoticonCodes() const { return m_markup.emoticonCodes(); }
+
+    // Runs and characters for the first kReadCharacterLimit characters; the counts and the
+    // visible text cover the whole nickname.
+    const ParsedNickname &reading() const { return m_reading; }
+    // The whole nickname's reading: reading() itself unless the nickname is longer than the
+    // limit, then read once, when first asked for after a change.
+    const ParsedNickname &wholeReading() const;
+
+signals:
+    void changed();
+
+private:
+    void read();
+
+    MarkupPreview m_markup;
+    QString m_text;
+    ParsedNickname m_reading;
+    mutable std::optional<ParsedNickname> m_wholeReading;
+};
