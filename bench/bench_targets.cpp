@@ -24,7 +24,8 @@ QString decoratedMegabyte()
 {
     const QString piece = QStringLiteral(
         "[b]Çağrı[/b] [c=#FF0000]şeker[/c] [c=#0000ff]gözlük ışığı[/c=#00FF00] (L) :) "
-        "[i][u]İyi  günler[/u][/i] 👍🏽 👨‍👩‍👧 🇹🇷 𝐊𝐚𝐥ı𝐧 x\u0301 "
+        "[i][u]İyi  günler[/u][/i] 👍🏽 👨‍👩‍👧 🇹🇷 𝐊𝐚𝐥ı𝐧 "
+        "x\u0301 "
         "quorvel.com.tr/ana ");
     QString text;
     text.reserve((1 << 20) + piece.size());
