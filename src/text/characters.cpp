@@ -4,14 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-struct CodePoint
-{
-    char32_t value;
-    qsizetype length; // 1, or 2 for a surrogate pair
-};
-
 CodePoint codePointAt(QStringView text, qsizetype at)
 {
     const QChar c = text[at];
@@ -19,6 +11,8 @@ CodePoint codePointAt(QStringView text, qsizetype at)
         return { QChar::surrogateToUcs4(c, text[at + 1]), 2 };
     return { c.unicode(), 1 };
 }
+
+namespace {
 
 enum class Tailoring { None, Kept, Plain };
 

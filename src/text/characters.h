@@ -52,6 +52,15 @@ bool isCharacterBoundary(QStringView text, qsizetype position);
 qsizetype nextCharacterBoundary(QStringView text, qsizetype position);
 qsizetype previousCharacterBoundary(QStringView text, qsizetype position);
 
+// One code point of a text: a lone surrogate stands for itself.
+struct CodePoint
+{
+    char32_t value;
+    qsizetype length; // 1, or 2 for a surrogate pair
+};
+// The code point that begins at `at`, which must lie inside `text`.
+CodePoint codePointAt(QStringView text, qsizetype at);
+
 // The number of characters a person sees in `text`.
 qsizetype countCharacters(QStringView text);
 
