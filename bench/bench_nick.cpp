@@ -194,7 +194,7 @@ void previewAfterAppend(benchmark::State &state)
     WindowSet windows;
     NicknamePreview preview;
     preview.setEmoticons(paletteEmoticons(windows));
-    preview.resize(337, 50);
+    preview.resize(337, 64);
     const QString text = mixedNick(state.range(0));
     const QString appended = text + u'x';
     for (auto _ : state) {

@@ -36,7 +36,7 @@ SavedWork readBytes(const QString &path, const uint8_t *data, size_t size)
 bool sameWork(const SavedWork &a, const SavedWork &b)
 {
     return a.damaged == b.damaged && a.nickname == b.nickname && a.recent == b.recent
-        && a.copyForm == b.copyForm && a.recentSymbols == b.recentSymbols
+        && a.target == b.target && a.recentSymbols == b.recentSymbols
         && a.favouriteSymbols == b.favouriteSymbols;
 }
 
@@ -47,7 +47,7 @@ bool isOurs(const QString &key)
     // A key may hold any character, line breaks too.
     static const QRegularExpression ours(
         QStringLiteral(
-            "\\A(nickname|copyForm|(recent|symbolRecent|symbolFavourites)/"
+            "\\A(nickname|target|(recent|symbolRecent|symbolFavourites)/"
             "(size|[1-9][0-9]*/.*))\\z"),
         QRegularExpression::DotMatchesEverythingOption);
     return ours.match(key).hasMatch();

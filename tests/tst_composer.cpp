@@ -104,11 +104,11 @@ private slots:
 
     void frame()
     {
-        // The client area of 370 x 536 lies below the menu bar.
-        QCOMPARE(composer()->clientArea()->size(), QSize(370, 536));
+        // The client area of 370 x 575 lies below the menu bar.
+        QCOMPARE(composer()->clientArea()->size(), QSize(370, 575));
         const QWidget *menu = control("menuBar");
         QCOMPARE(composer()->clientArea()->y(), menu->height());
-        const QString height = QString::number(536 + menu->height());
+        const QString height = QString::number(575 + menu->height());
         QCOMPARE(describeFrame(composer()),
             "Quorvel " QUORVEL_VERSION " | 229,134 | 370x" + height + " | fixed | minimise close");
         QCOMPARE(nickField()->maxLength(), std::numeric_limits<int>::max());
@@ -126,7 +126,9 @@ private slots:
         QTest::newRow("toolsGroup") << "toolsGroup" << "clientArea" << QRect(8, 288, 353, 97) << "Araçlar";
         QTest::newRow("copyButton") << "copyButton" << "clientArea" << QRect(264, 432, 97, 17) << "Panoya Kopyala";
         QTest::newRow("clearButton") << "clearButton" << "clientArea" << QRect(160, 432, 97, 17) << "Temizle";
-        QTest::newRow("previewGroup") << "previewGroup" << "clientArea" << QRect(8, 456, 353, 72) << "Önizleme";
+        QTest::newRow("previewGroup") << "previewGroup" << "clientArea" << QRect(8, 456, 353, 111) << "Önizleme";
+        QTest::newRow("targetLabel") << "targetLabel" << "previewGroup" << QRect(8, 19, 33, 17) << "Hedef:";
+        QTest::newRow("targetBox") << "targetBox" << "previewGroup" << QRect(48, 16, 297, 21) << "";
         QTest::newRow("readyNicknamesButton") << "readyNicknamesButton" << "toolsGroup" << QRect(16, 24, 153, 25) << "Hazır nickler";
         QTest::newRow("personalTextButton") << "personalTextButton" << "toolsGroup" << QRect(176, 24, 153, 25) << "Kişiselleştirilmiş yazı";
         QTest::newRow("sayingsButton") << "sayingsButton" << "toolsGroup" << QRect(16, 56, 153, 25) << "Güzel sözler";

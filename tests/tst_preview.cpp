@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "text/markuppreview.h"
 #include "composer/nicknamepreview.h"
+#include "text/markuppreview.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
@@ -15,6 +15,9 @@
 #include <optional>
 
 namespace {
+
+// The preview's size in the composer.
+constexpr QSize kPreviewSize(337, 64);
 
 // "(b)" comes before "(brb)" so that the longest match cannot be an accident of the order.
 const QStringList kCodes = { QStringLiteral(":)"), QStringLiteral("(L)"), QStringLiteral("(b)"),
@@ -279,26 +282,38 @@ private slots:
         QTest::addColumn<QString>("nickname");
         QTest::addColumn<QString>("runs");
         QTest::addColumn<qsizetype>("visible");
-        QTest::newRow("heart") << "(l)(L)" << "<(l)>|<(L)>" << qsizetype(2);
-        QTest::newRow("sunglasses") << "(h)(H)" << "<(h)>|<(H)>" << qsizetype(2);
-        QTest::newRow("grin") << ":d:D:-d:-D" << "<:d>|<:D>|<:-d>|<:-D>" << qsizetype(4);
-        QTest::newRow("smile") << ":-):)" << "<:-)>|<:)>" << qsizetype(2);
-        QTest::newRow("surprise") << ":-O:o:-o:O" << "<:-O>|<:o>|<:-o>|<:O>" << qsizetype(4);
-        QTest::newRow("wink") << ";-);)" << "<;-)>|<;)>" << qsizetype(2);
-        QTest::newRow("zipped mouth without nose") << ":#:-#" << "<:#>|<:-#>" << qsizetype(2);
-        QTest::newRow("longer codes in either case") << "(BRB)(Brb)" << "<(BRB)>|<(Brb)>" << qsizetype(2);
-        QTest::newRow("no nose left out elsewhere") << "8-)8)" << "<8-)>|8)" << qsizetype(3);
-        QTest::newRow("a nose alone is text") << ":-x:-" << ":-x:-" << qsizetype(5);
-        QTest::newRow("no Turkish case mapping") << "(\u0130)(\u0131)" << "(İ)(ı)" << qsizetype(6);
+        QTest::newRow("heart") << "(l)(L)"
+                               << "<(l)>|<(L)>" << qsizetype(2);
+        QTest::newRow("sunglasses") << "(h)(H)"
+                                    << "<(h)>|<(H)>" << qsizetype(2);
+        QTest::newRow("grin") << ":d:D:-d:-D"
+                              << "<:d>|<:D>|<:-d>|<:-D>" << qsizetype(4);
+        QTest::newRow("smile") << ":-):)"
+                               << "<:-)>|<:)>" << qsizetype(2);
+        QTest::newRow("surprise") << ":-O:o:-o:O"
+                                  << "<:-O>|<:o>|<:-o>|<:O>" << qsizetype(4);
+        QTest::newRow("wink") << ";-);)"
+                              << "<;-)>|<;)>" << qsizetype(2);
+        QTest::newRow("zipped mouth without nose") << ":#:-#"
+                                                   << "<:#>|<:-#>" << qsizetype(2);
+        QTest::newRow("longer codes in either case") << "(BRB)(Brb)"
+                                                     << "<(BRB)>|<(Brb)>" << qsizetype(2);
+        QTest::newRow("no nose left out elsewhere") << "8-)8)"
+                                                    << "<8-)>|8)" << qsizetype(3);
+        QTest::newRow("a nose alone is text") << ":-x:-"
+                                              << ":-x:-" << qsizetype(5);
+        QTest::newRow("no Turkish case mapping") << "(\u0130)(\u0131)"
+                                                 << "(İ)(ı)" << qsizetype(6);
     }
     void emoticonFormsAsTheMessengerRead()
     {
         QFETCH(QString, nickname);
         QFETCH(QString, runs);
         QFETCH(qsizetype, visible);
-        const QStringList codes = { QStringLiteral(":)"), QStringLiteral(":D"), QStringLiteral(";)"),
-            QStringLiteral(":-O"), QStringLiteral("(H)"), QStringLiteral("(L)"), QStringLiteral(":-#"),
-            QStringLiteral("8-)"), QStringLiteral("(brb)"), QStringLiteral("(I)") };
+        const QStringList codes = { QStringLiteral(":)"), QStringLiteral(":D"),
+            QStringLiteral(";)"), QStringLiteral(":-O"), QStringLiteral("(H)"),
+            QStringLiteral("(L)"), QStringLiteral(":-#"), QStringLiteral("8-)"),
+            QStringLiteral("(brb)"), QStringLiteral("(I)") };
         const ParsedNickname parsed = MarkupPreview(codes).parse(nickname);
         QCOMPARE(describe(parsed.runs), runs);
         QCOMPARE(parsed.visibleLength, visible);
@@ -421,7 +436,7 @@ private slots:
 
         NicknamePreview preview;
         preview.setEmoticons(testEmoticons());
-        preview.resize(337, 50);
+        preview.resize(kPreviewSize);
         preview.setNickname(nickname);
         QVERIFY(!preview.grab().isNull());
         preview.selectAll();
@@ -432,7 +447,7 @@ private slots:
     void layout()
     {
         NicknamePreview preview;
-        preview.setGeometry(8, 16, 337, 50);
+        preview.setGeometry(QRect(QPoint(8, 16), kPreviewSize));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QAbstractScrollArea *view = textView(preview);
@@ -441,25 +456,30 @@ private slots:
         QVERIFY(label);
         QCOMPARE(view->viewport()->backgroundRole(), QPalette::Base);
         QCOMPARE(view->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
-        // The text view above, the count line below, both across the whole width.
+        // The text view above, the count line below it and the remarks line at the bottom,
+        // all across the whole width.
+        const auto *remarks = preview.findChild<QLabel *>(QStringLiteral("remarksLabel"));
+        QVERIFY(remarks);
         QCOMPARE(view->geometry().top(), 0);
         QCOMPARE(view->geometry().width(), 337);
-        QCOMPARE(label->geometry().bottom(), 49);
+        QCOMPARE(remarks->geometry().bottom(), kPreviewSize.height() - 1);
+        QCOMPARE(label->geometry().bottom(), remarks->geometry().top() - 1);
         QCOMPARE(label->geometry().top(), view->geometry().bottom() + 1);
         QCOMPARE(label->height(), label->fontMetrics().height());
+        QCOMPARE(remarks->height(), remarks->fontMetrics().height());
         // Room for two lines of text in the view.
         QVERIFY(view->viewport()->height() >= 2 * view->fontMetrics().height() + 4);
         QCOMPARE(label->text(), QStringLiteral("Uzunluk: 0 karakter, görünen 0"));
 
         preview.setGeometry(0, 0, 200, 120);
         QTRY_COMPARE(view->geometry().width(), 200);
-        QCOMPARE(label->geometry().bottom(), 119);
+        QCOMPARE(remarks->geometry().bottom(), 119);
     }
 
     void wrapsAtWordsAndScrolls()
     {
         NicknamePreview preview;
-        preview.resize(337, 50);
+        preview.resize(kPreviewSize);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QAbstractScrollArea *view = textView(preview);
@@ -535,7 +555,7 @@ private slots:
     {
         NicknamePreview preview;
         preview.setEmoticons(testEmoticons());
-        preview.resize(337, 50);
+        preview.resize(kPreviewSize);
         preview.setNickname(QStringLiteral("[c=#0000FF][b]Çağrı (L)[/b][/c=#00FF00] x"));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -567,7 +587,7 @@ private slots:
     {
         NicknamePreview preview;
         preview.setEmoticons(testEmoticons());
-        preview.resize(337, 50);
+        preview.resize(kPreviewSize);
         preview.setNickname(QStringLiteral("[b]ABC[/b]DEF(L)GH"));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -612,7 +632,7 @@ private slots:
     {
         NicknamePreview preview;
         preview.setEmoticons(testEmoticons());
-        preview.resize(337, 50);
+        preview.resize(kPreviewSize);
         const QString nickname = mixedNickname(1 << 20);
         QElapsedTimer timer;
         timer.start();
@@ -623,7 +643,9 @@ private slots:
 
         const ParsedNickname parsed = MarkupPreview(kCodes).parse(nickname);
         QCOMPARE(lengthLabel(preview)->text(),
-            NicknamePreview::lengthText(parsed.writtenLength, parsed.visibleLength));
+            QStringLiteral("Uzunluk: %1 karakter, görünen %2")
+                .arg(parsed.writtenLength)
+                .arg(parsed.visibleLength));
         QVERIFY(parsed.visibleLength > NicknamePreview::kDrawnCharacterLimit);
         // What is not drawn is still copied whole.
         preview.selectAll();

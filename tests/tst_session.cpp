@@ -260,10 +260,10 @@ private slots:
         QTest::addColumn<QVariantMap>("kept"); // after a copy of "new" and a save
         const QByteArray number("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)");
         QTest::newRow("newer version")
-            << QByteArray("[General]\nnickname=Ali\ntarget=discord\n[themes]\nchosen=night\n"
+            << QByteArray("[General]\nnickname=Ali\nwindow=wide\n[themes]\nchosen=night\n"
                           "night\\background=#101010\n")
             << "Ali" << QStringList {}
-            << QVariantMap { { "target", "discord" }, { "themes/chosen", "night" },
+            << QVariantMap { { "window", "wide" }, { "themes/chosen", "night" },
                    { "themes/night/background", "#101010" } };
         QTest::newRow("someone else's key")
             << QByteArray("[General]\nnickname=ok\nother=keep me\n") << "ok" << QStringList {}
@@ -278,8 +278,8 @@ private slots:
             << QByteArray("[General]\nnickname=ok\n[recent]\n1\\nickname=a, b\n2\\nickname="
                    + number + "\n3\\nickname=c\nsize=3\n")
             << "ok" << QStringList { "c" } << QVariantMap {};
-        QTest::newRow("number for the copy form")
-            << QByteArray("[General]\nnickname=ok\ncopyForm=" + number + "\n") << "ok"
+        QTest::newRow("number for the target")
+            << QByteArray("[General]\nnickname=ok\ntarget=" + number + "\n") << "ok"
             << QStringList {} << QVariantMap {};
         QTest::newRow("repeated recent copies")
             << QByteArray("[General]\nnickname=ok\n[recent]\n1\\nickname=a\n2\\nickname=b\n"

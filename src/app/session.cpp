@@ -34,7 +34,7 @@ Session::Session(ComposerWindow *composer, const QString &settingsFile, SymbolMe
     restore();
     connect(composer, &ComposerWindow::nicknameChanged, this, &Session::scheduleSave);
     connect(composer, &ComposerWindow::recentCopiesChanged, this, &Session::scheduleSave);
-    connect(composer, &ComposerWindow::lastCopyFormChanged, this, &Session::scheduleSave);
+    connect(composer, &ComposerWindow::targetChanged, this, &Session::scheduleSave);
     if (symbols)
         connect(symbols, &SymbolMemory::changed, this, &Session::scheduleSave);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Session::save);
@@ -62,11 +62,12 @@ void Session::restore()
     m_favouriteSymbols = work.favouriteSymbols;
     if (m_symbols)
         m_symbols->restore(m_recentSymbols, m_favouriteSymbols);
+    // A target this version does not know is only forgotten: the rest of the work stays.
+    // Set before the nickname, so a long one is checked once, for its own target.
+    if (const auto known = targetFromKey(work.target))
+        m_composer->setTarget(*known);
     m_composer->restoreNickname(work.nickname);
     m_composer->setRecentCopies(work.recent);
-    // A form this version does not know is only forgotten: the rest of the work stays.
-    if (const auto known = outputFormFromKey(work.copyForm))
-        m_composer->setLastCopyForm(*known);
     m_saveTimer.stop(); // restoring is no change of the user's
 }
 
@@ -87,7 +88,7 @@ bool Session::save()
     SavedWork work;
     work.nickname = m_composer->nickname();
     work.recent = m_composer->recentCopies();
-    work.copyForm = outputFormKey(m_composer->lastCopyForm());
+    work.target = targetKey(m_composer->target());
     work.recentSymbols = m_symbols ? m_symbols->recent() : m_recentSymbols;
     work.favouriteSymbols = m_symbols ? m_symbols->favourites() : m_favouriteSymbols;
     writeSavedWork(*m_settings, work);

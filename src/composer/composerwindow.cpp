@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr QSize kClientSize(370, 536);
+constexpr QSize kClientSize(370, 575);
 constexpr QPoint kScreenPos(229, 134);
 
 const char16_t kCopiedNotice[]
@@ -149,6 +149,7 @@ ComposerWindow::ComposerWindow(QWidget *parent) : Form(parent)
     createToolsGroup();
     createCopyAndClear();
     createPreview();
+    createTargetBox();
     if (m_boldButton)
         m_boldButton->setFocus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
-#include "text/outputforms.h"
+#include "text/targets.h"
 
 #include <QList>
 #include <QStringList>
@@ -13,6 +13,7 @@ class NicknameModel;
 class NicknamePreview;
 class PictureBox;
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class LongTextEdit;
@@ -61,11 +62,12 @@ public:
     void loadRecentCopy(int index);
     void clearRecentCopies();
 
-    // Dosya → Farklı kopyala: the nickname converted to another place's form; Ctrl+Shift+C
-    // repeats the form chosen last.
-    void copyAs(OutputForm form);
-    OutputForm lastCopyForm() const { return m_lastCopyForm; }
-    void setLastCopyForm(OutputForm form);
+    // The place the nickname is composed for ("Hedef"): the preview shows it as that place
+    // does, the length line counts as it counts. Dosya → Farklı kopyala copies for a target
+    // and makes it the current one; Ctrl+Shift+C copies for the current one.
+    Target target() const;
+    void setTarget(Target target);
+    void copyFor(Target target);
 
     // Tools group, menu, copy, clear and exit
     void openReadyNicknames();
@@ -96,7 +98,7 @@ signals:
     void toolRequested(ComposerWindow::Tool tool);
     void nicknameChanged(const QString &nickname);
     void recentCopiesChanged(const QStringList &copies);
-    void lastCopyFormChanged(OutputForm form);
+    void targetChanged(Target target);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -114,13 +116,14 @@ private:
     void fillRecentMenu();
     void rememberCopy(const QString &nickname);
     void createCopyAsMenu(QMenu *fileMenu);
+    void createTargetBox();
     void copyNickname(const QString &text, const QString &notice);
 
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_recentMenu = nullptr;
     QStringList m_recentCopies;
     QMenu *m_copyAsMenu = nullptr;
-    OutputForm m_lastCopyForm = OutputForm::PlainUnicode;
+    QComboBox *m_targetBox = nullptr;
     QWidget *m_client = nullptr;
 
     QGroupBox *m_markupGroup = nullptr;
@@ -161,10 +164,6 @@ QStringList withRecentCopy(QStringList copies, const QString &nickname, int limi
 // How a recent copy is shown in the menu: its first 60 characters, then "…" when longer.
 QString recentCopyCaption(const QString &nickname);
 
-// The notice after "Farklı kopyala": the form, the characters a person sees in `copied`,
-// whether the form left out characters it cannot write, and for the game's forms whether its
-// chat takes that much.
-QString copiedAsNotice(OutputForm form, const QString &copied, bool leftOutCharacters = false);
 
 // The six upper-case hex digits of a colour given with red in the lowest byte, then green,
 // then blue; the highest byte is ignored.

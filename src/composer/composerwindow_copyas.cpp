@@ -1,51 +1,28 @@
 #include "composer/composerwindow.h"
-#include "composer/formcaptions.h"
+#include "composer/targettexts.h"
 
 #include "platform/accesskeys.h"
-#include "platform/longtextedit.h"
-#include "text/characters.h"
 #include "text/nicknamemodel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
-#include <QLineEdit>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
 
-const QKeySequence kCopyAgainKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+const QKeySequence kCopyForTargetKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
-QString actionName(OutputForm form)
+QString actionName(Target target)
 {
-    QString key = outputFormKey(form);
+    QString key = targetKey(target);
     key[0] = key[0].toUpper();
-    return QStringLiteral("copyAs%1Action").arg(key);
+    return QStringLiteral("copyFor%1Action").arg(key);
 }
 
 } // namespace
-
-QString copiedAsNotice(OutputForm form, const QString &copied, bool leftOutCharacters)
-{
-    const qsizetype seen = countCharacters(copied);
-    QString notice = QStringLiteral("%1 olarak panoya kopyalandı (%2 karakter).")
-                         .arg(outputFormCaption(form))
-                         .arg(seen);
-    if (leftOutCharacters)
-        notice += QStringLiteral(" Minecraft § işaretini biçim kodu olarak okuduğu için nickteki § "
-                                 "işaretleri çıkarıldı.");
-    // The game counts its limit in UTF-16 units, where an emoji or a letter with an accent of
-    // its own takes more than one: said in its own count where that differs from the one above.
-    if (isMinecraftForm(form) && copied.size() > kMinecraftChatLimit) {
-        notice += copied.size() == seen
-            ? QStringLiteral(" Minecraft sohbeti %1 karakterden uzun iletileri kabul etmez.")
-                  .arg(kMinecraftChatLimit)
-            : QStringLiteral(" Minecraft sohbeti, emoji gibi bazı karakterleri birden çok "
-                             "saydığı için bu metni %1 karakter sayar ve %2 karakterden uzun "
-                             "iletileri kabul etmez.")
-                  .arg(copied.size())
-                  .arg(kMinecraftChatLimit);
-    }
-    return notice;
-}
 
 void ComposerWindow::createCopyAsMenu(QMenu *fileMenu)
 {
@@ -56,31 +33,55 @@ void ComposerWindow::createCopyAsMenu(QMenu *fileMenu)
     m_copyAsMenu->setObjectName(QStringLiteral("copyAsMenu"));
     m_copyAsMenu->menuAction()->setObjectName(QStringLiteral("copyAsMenu"));
     fileMenu->insertMenu(next, m_copyAsMenu);
-    for (const OutputForm form : outputForms()) {
-        QAction *entry = m_copyAsMenu->addAction(outputFormCaption(form));
-        entry->setObjectName(actionName(form));
-        entry->setData(int(form));
-        connect(entry, &QAction::triggered, this, [this, form] { copyAs(form); });
+    for (const Target target : targets()) {
+        QAction *entry = m_copyAsMenu->addAction(targetCaption(target));
+        entry->setObjectName(actionName(target));
+        entry->setData(int(target));
+        connect(entry, &QAction::triggered, this, [this, target] { copyFor(target); });
     }
     assignAccessKeys(m_copyAsMenu);
-    setLastCopyForm(m_lastCopyForm);
 }
 
-void ComposerWindow::setLastCopyForm(OutputForm form)
+// "Hedef", at the top of the preview's group, lists the same places in the same order.
+void ComposerWindow::createTargetBox()
 {
-    // The key sits on the entry it repeats, so the menu shows what Ctrl+Shift+C does.
+    auto *label = new QLabel(QStringLiteral("Hedef:"), m_previewGroup);
+    label->setObjectName(QStringLiteral("targetLabel"));
+    label->setGeometry(8, 19, 33, 17);
+    m_targetBox = new QComboBox(m_previewGroup);
+    m_targetBox->setObjectName(QStringLiteral("targetBox"));
+    m_targetBox->setAccessibleName(QStringLiteral("Hedef"));
+    m_targetBox->view()->setAccessibleName(QStringLiteral("Hedef"));
+    m_targetBox->setGeometry(48, 16, 297, 21);
+    for (const Target target : targets())
+        m_targetBox->addItem(targetCaption(target), int(target));
+    label->setBuddy(m_targetBox);
+    connect(m_targetBox, &QComboBox::activated, this,
+        [this](int index) { setTarget(Target(m_targetBox->itemData(index).toInt())); });
+    setTarget(Target::Messenger);
+}
+
+Target ComposerWindow::target() const
+{
+    return m_nickname->target();
+}
+
+void ComposerWindow::setTarget(Target target)
+{
+    // The key sits on the entry it copies for, so the menu shows what Ctrl+Shift+C does.
     for (QAction *entry : m_copyAsMenu->actions())
-        entry->setShortcut(entry->data().toInt() == int(form) ? kCopyAgainKey : QKeySequence());
-    if (form == m_lastCopyForm)
+        entry->setShortcut(
+            entry->data().toInt() == int(target) ? kCopyForTargetKey : QKeySequence());
+    m_targetBox->setCurrentIndex(m_targetBox->findData(int(target)));
+    if (target == m_nickname->target())
         return;
-    m_lastCopyForm = form;
-    emit lastCopyFormChanged(form);
+    m_nickname->setTarget(target);
+    emit targetChanged(target);
 }
 
-void ComposerWindow::copyAs(OutputForm form)
+void ComposerWindow::copyFor(Target target)
 {
-    setLastCopyForm(form);
-    const ParsedNickname &nickname = m_nickname->wholeReading();
-    const QString converted = convertNickname(nickname, form);
-    copyNickname(converted, copiedAsNotice(form, converted, leavesOutCharacters(nickname, form)));
+    setTarget(target);
+    const TargetCheck &check = m_nickname->check();
+    copyNickname(check.copied, copiedForTargetNotice(target, check));
 }

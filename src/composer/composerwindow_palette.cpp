@@ -48,10 +48,10 @@ void ComposerWindow::createPreview()
     // What a contact will see, under the code; it follows every change of the field.
     m_previewGroup = new QGroupBox(QStringLiteral("Önizleme"), m_client);
     m_previewGroup->setObjectName(QStringLiteral("previewGroup"));
-    m_previewGroup->setGeometry(8, 456, 353, 72);
+    m_previewGroup->setGeometry(8, 456, 353, 111);
     m_preview = new NicknamePreview(m_previewGroup);
     m_preview->setObjectName(QStringLiteral("nicknamePreview"));
-    m_preview->setGeometry(8, 17, 337, 50);
+    m_preview->setGeometry(8, 41, 337, 64);
 
     // The twice-size pictures only where the screen can show them; elsewhere they would cost
     // start-up time for nothing.

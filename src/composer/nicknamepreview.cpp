@@ -1,4 +1,5 @@
 #include "composer/nicknamepreview.h"
+#include "composer/targettexts.h"
 
 #include "platform/styledletterfonts.h"
 #include "text/previewlayout.h"
@@ -645,12 +646,21 @@ NicknamePreview::NicknamePreview(QWidget *parent) : QWidget(parent)
     m_lengthLabel = new QLabel(this);
     m_lengthLabel->setObjectName(QStringLiteral("lengthLabel"));
     m_lengthLabel->setTextFormat(Qt::PlainText);
+    m_remarksLabel = new QLabel(this);
+    m_remarksLabel->setObjectName(QStringLiteral("remarksLabel"));
+    m_remarksLabel->setTextFormat(Qt::PlainText);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_view, 1);
+    // The lines under the view keep a line's height, empty or not; the view takes the rest.
+    for (QLabel *line : { m_lengthLabel, m_remarksLabel }) {
+        line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        line->setMinimumHeight(line->fontMetrics().height());
+    }
     layout->addWidget(m_lengthLabel);
+    layout->addWidget(m_remarksLabel);
     setModel(new NicknameModel({}, this));
 }
 
@@ -701,25 +711,44 @@ void NicknamePreview::selectAll()
 QSize NicknamePreview::sizeHint() const
 {
     return { m_view->sizeHint().width(),
-        m_view->sizeHint().height() + m_lengthLabel->sizeHint().height() };
+        m_view->sizeHint().height() + m_lengthLabel->sizeHint().height()
+            + m_remarksLabel->sizeHint().height() };
 }
 
 QSize NicknamePreview::minimumSizeHint() const
 {
     return { m_view->minimumSizeHint().width(),
-        m_view->minimumSizeHint().height() + m_lengthLabel->minimumSizeHint().height() };
+        m_view->minimumSizeHint().height() + m_lengthLabel->minimumSizeHint().height()
+            + m_remarksLabel->minimumSizeHint().height() };
 }
 
 void NicknamePreview::showReading()
 {
-    const ParsedNickname &reading = m_model->reading();
-    m_lengthLabel->setText(lengthText(reading.writtenLength, reading.visibleLength));
+    const ParsedNickname &shown = m_model->shownReading();
+    const LengthLine length = lengthLine(m_model->target(), m_model->reading(), m_model->check());
+    // Red only where the place takes no more; screen readers read the line without markup.
+    const bool red = length.rich != length.plain.toHtmlEscaped();
+    m_lengthLabel->setTextFormat(red ? Qt::RichText : Qt::PlainText);
+    m_lengthLabel->setText(red ? length.rich : length.plain);
+    m_lengthLabel->setAccessibleName(length.plain);
+    m_remarks = remarksLine(m_model->target(), m_model->check());
+    showRemarks();
     // What a screen reader reads: the text the contact sees, pictures by their codes.
-    m_view->setAccessibleDescription(reading.visibleText);
-    m_view->setContent(reading);
+    m_view->setAccessibleDescription(shown.visibleText);
+    m_view->setContent(shown);
 }
 
-QString NicknamePreview::lengthText(qsizetype writtenLength, qsizetype visibleLength)
+void NicknamePreview::resizeEvent(QResizeEvent *event)
 {
-    return QStringLiteral("Uzunluk: %1 karakter, görünen %2").arg(writtenLength).arg(visibleLength);
+    QWidget::resizeEvent(event);
+    showRemarks();
+}
+
+// The remarks take one line: cut short there, whole in the tooltip and for screen readers.
+void NicknamePreview::showRemarks()
+{
+    m_remarksLabel->setText(
+        m_remarksLabel->fontMetrics().elidedText(m_remarks, Qt::ElideRight, width()));
+    m_remarksLabel->setToolTip(m_remarks);
+    m_remarksLabel->setAccessibleName(m_remarks);
 }

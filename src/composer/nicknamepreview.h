@@ -15,7 +15,9 @@ struct PreviewEmoticon
 
 // What a contact will see of the nickname: the text drawn with its tags in effect, on the
 // ground of an edit field, wrapped at word boundaries and scrolled when it is longer than
-// two lines; under it a line with the written and the visible length.
+// two lines; under it a line with the length as the target's place counts it (for the
+// messenger, the written and the visible length), and one naming what the place refuses or
+// changes in this nickname.
 //
 // The text can be selected with the mouse and the keyboard and copied as plain text, with
 // emoticons as their codes. Each character (grapheme cluster) is placed on its own, left to
@@ -23,7 +25,8 @@ struct PreviewEmoticon
 // characters are drawn, followed by "…" (which stands for, and copies as, the rest), so that
 // a huge nickname costs no more to show than a short one; the counts always cover all of it.
 //
-// The children are named "preview" (the text view) and "lengthLabel" (the count line).
+// The children are named "preview" (the text view), "lengthLabel" (the count line) and
+// "remarksLabel".
 class NicknamePreview : public QWidget
 {
     Q_OBJECT
@@ -48,18 +51,21 @@ public:
     QString selectedText() const;
     void selectAll();
 
-    // "Uzunluk: N karakter, görünen M"
-    static QString lengthText(qsizetype writtenLength, qsizetype visibleLength);
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     class TextView;
 
     void showReading();
+    void showRemarks();
 
     NicknameModel *m_model = nullptr;
     TextView *m_view = nullptr;
     QLabel *m_lengthLabel = nullptr;
+    QLabel *m_remarksLabel = nullptr;
+    QString m_remarks;
 };

@@ -1,5 +1,7 @@
 #include "text/nicknamemodel.h"
 
+#include "text/targetlook.h"
+
 NicknameModel::NicknameModel(const QStringList &emoticonCodes, QObject *parent)
     : QObject(parent), m_markup(emoticonCodes)
 {
@@ -31,8 +33,35 @@ const ParsedNickname &NicknameModel::wholeReading() const
     return *m_wholeReading;
 }
 
+void NicknameModel::setTarget(Target target)
+{
+    if (target == m_target)
+        return;
+    m_target = target;
+    checkForTarget();
+    emit changed();
+}
+
 void NicknameModel::read()
 {
     m_reading = m_markup.parse(m_text, kReadCharacterLimit);
     m_wholeReading.reset();
+    checkForTarget();
+}
+
+void NicknameModel::checkForTarget()
+{
+    if (m_target == Target::Messenger) {
+        m_check = { m_text, m_reading.writtenLength, 0, 0, {} };
+        m_shown = m_reading;
+        return;
+    }
+    m_check = ::checkForTarget(m_target, m_text, wholeReading());
+    QList<char32_t> leftOut;
+    for (const TargetRemark &remark : m_check.remarks) {
+        if (remark.kind == RemarkKind::LeftOut)
+            leftOut += remark.characters;
+    }
+    m_shown = readingAsShown(
+        targetRules(m_target).display, m_reading, m_check.copied, leftOut, kReadCharacterLimit);
 }

@@ -13,7 +13,7 @@ namespace {
 
 const QString kNicknameKey = QStringLiteral("nickname");
 const QString kRecentKey = QStringLiteral("recent");
-const QString kCopyFormKey = QStringLiteral("copyForm");
+const QString kTargetKey = QStringLiteral("target");
 const QString kRecentSymbolsKey = QStringLiteral("symbolRecent");
 const QString kFavouriteSymbolsKey = QStringLiteral("symbolFavourites");
 const QString kSymbolKey = QStringLiteral("symbol");
@@ -126,7 +126,7 @@ SavedWork readSavedWork(QSettings &settings)
         return work;
     work.nickname = textOf(settings.value(kNicknameKey));
     work.recent = readTexts(settings, kRecentKey, kNicknameKey, SavedWork::kRecentLimit);
-    work.copyForm = textOf(settings.value(kCopyFormKey));
+    work.target = textOf(settings.value(kTargetKey));
     // The symbol finder drops on its own what cannot be a symbol.
     work.recentSymbols
         = readTexts(settings, kRecentSymbolsKey, kSymbolKey, SavedWork::kRecentSymbolLimit);
@@ -140,7 +140,7 @@ void writeSavedWork(QSettings &settings, const SavedWork &work)
     settings.setValue(kNicknameKey, work.nickname);
     // Written even when empty: removing them would take along whatever another version keeps
     // under their names.
-    settings.setValue(kCopyFormKey, work.copyForm);
+    settings.setValue(kTargetKey, work.target);
     writeTexts(settings, kRecentKey, kNicknameKey, work.recent);
     writeTexts(settings, kRecentSymbolsKey, kSymbolKey, work.recentSymbols);
     writeTexts(settings, kFavouriteSymbolsKey, kSymbolKey, work.favouriteSymbols);

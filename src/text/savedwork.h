@@ -11,7 +11,7 @@ struct SavedWork
 {
     QString nickname;
     QStringList recent; // newest first, no repeats, no empty ones, at most kRecentLimit
-    QString copyForm; // the key of the form "Farklı kopyala" used last; empty when none
+    QString target; // the key of the place the nickname is composed for; empty when none
     QStringList recentSymbols; // the symbol finder's, newest first
     QStringList favouriteSymbols;
     // The file cannot be read at all: nothing of it is used. A file this version can read is

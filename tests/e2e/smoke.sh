@@ -26,7 +26,7 @@ sleep 0.3
 xdotool mousemove --window "$window" 100 438 click 1
 xdotool type --delay 20 '[b]Ali[/b] (L)'
 sleep 0.3
-xdotool mousemove --window "$window" 100 505 click 1
+xdotool mousemove --window "$window" 100 530 click 1
 press_keys ctrl+a ctrl+c
 sleep 0.3
 seen=$(xclip -selection clipboard -o 2>/dev/null)
