@@ -188,7 +188,11 @@ SymbolFinderFonts::SymbolFinderFonts()
     const QSet<QString> installed(installedList.begin(), installedList.end());
     for (const Candidate &candidate : kCandidates) {
         const QString family = QString::fromLatin1(candidate.family);
-        if (!installed.contains(family))
+        // A font of bitmaps in a few sizes is never loaded: Wine's text drawing takes Noto's
+        // colour emoji for one and then gives none of the outline metrics that Qt's Windows
+        // font engine reads from a font with a character map, unchecked, so loading it
+        // crashes the program. Such a font would draw nothing there anyway.
+        if (!installed.contains(family) || !QFontDatabase::isSmoothlyScalable(family))
             continue;
         const QFont font = fontOf(family);
         const QRawFont raw = QRawFont::fromFont(font);

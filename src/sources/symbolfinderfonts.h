@@ -13,10 +13,10 @@
 // Windows 10 and later). Made with the finder's controls, after the composer's first frame:
 // at the finder's first opening the fonts' few milliseconds would be a fifth of it.
 //
-// A font counts only if it is installed and draws something: a colour font the platform cannot
-// render (Noto's bitmaps where only outlines are drawn) is passed over. A single character is
-// drawn if any of the fonts has it; a sequence (a flag, a keycap, a skin tone, people joined)
-// is one picture only in a colour font that has all its characters.
+// A font counts only if it is installed, scalable and draws something: a colour font the
+// platform cannot render (Noto's bitmaps where only outlines are drawn) is passed over. A
+// single character is drawn if any of the fonts has it; a sequence (a flag, a keycap, a skin
+// tone, people joined) is one picture only in a colour font that has all its characters.
 class SymbolFinderFonts
 {
 public:
