@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -712,6 +713,48 @@ private slots:
                 QFontMetrics(captionLabel()->font())
                     .elidedText(caption, Qt::ElideRight, 2 * captionLabel()->width() - 60));
         });
+    }
+
+    // The chosen cell's symbol is drawn in the ink of the colours the style fills the cell
+    // with. Windows gives an inactive window's selection the window's grey and dark text:
+    // white ink there left the symbol all but invisible.
+    void chosenCellInkFollowsTheWindow_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("active window") << true << QColor(Qt::white);
+        QTest::newRow("inactive window") << false << QColor(Qt::black);
+    }
+    void chosenCellInkFollowsTheWindow()
+    {
+        QFETCH(bool, active);
+        QFETCH(QColor, ink);
+        SymbolGridModel model;
+        model.setIds({ SymbolCatalogue::instance().idOf(QStringLiteral("★")) });
+        QPalette palette;
+        palette.setColor(QPalette::Active, QPalette::Highlight, Qt::darkBlue);
+        palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(240, 240, 240));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        // As a list view hands it to its delegate, whatever the window's state.
+        palette.setCurrentColorGroup(QPalette::Active);
+        QStyleOptionViewItem option;
+        option.palette = palette;
+        option.rect = QRect(0, 0, kSymbolCellSize, kSymbolCellSize);
+        option.state = QStyle::State_Enabled | QStyle::State_Selected;
+        if (active)
+            option.state |= QStyle::State_Active;
+        QImage cell(option.rect.size(), QImage::Format_RGB32);
+        cell.fill(Qt::magenta);
+        QPainter painter(&cell);
+        SymbolCellDelegate().paint(&painter, option, model.index(0, 0));
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x)
+                inked += cell.pixelColor(x, y) == ink ? 1 : 0;
+        }
+        QVERIFY2(inked >= 10, qPrintable(QStringLiteral("%1 pixels of ink").arg(inked)));
     }
 
     // What this machine's fonts cannot draw is left out when the finder opens; here, with the

@@ -37,6 +37,18 @@ QString defaultEntryName(int id)
     return QStringLiteral("Varsayılan ten rengi: ") + catalogue().spokenName(id);
 }
 
+// The colours of the cell the style has just filled: the style picks its group by the
+// option's state rather than by the palette's current group, and an inactive window's
+// selection (light grey on Windows) needs the dark ink, not the white one.
+QColor inkOf(const QStyleOptionViewItem &option)
+{
+    QPalette::ColorGroup group = QPalette::Disabled;
+    if (option.state & QStyle::State_Enabled)
+        group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    return option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+}
+
 } // namespace
 
 int symbolInChosenTone(int id, int tone)
@@ -132,8 +144,7 @@ void SymbolCellDelegate::paint(
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
     painter->save();
-    const bool selected = option.state & QStyle::State_Selected;
-    const QColor ink = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor ink = inkOf(option);
     if (!icon.isNull()) {
         QRect glyph(0, 0, kGlyphSize, kGlyphSize);
         glyph.moveCenter(option.rect.center());
