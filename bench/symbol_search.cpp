@@ -1,5 +1,6 @@
 // What one keystroke in "Simge bul" costs over the whole table: every one- and two-letter
-// Turkish prefix and fifty words people look for, each typed as its last key. Measured twice:
+// Turkish prefix, fifty words people look for and a few pasted symbols, each typed as its last
+// key. Measured twice:
 // the search alone, and the keystroke as the dialog takes it (search, grid and caption).
 // Prints the median and the worst over all queries; each query's time is the median of
 // five runs, so that one preemption on a shared machine does not stand for the search.
@@ -25,7 +26,7 @@ const char *const kWords[] = { "taç", "yıldız", "yildiz", "kalp", "kırmızı
     "yüz", "gülen yüz", "ağlayan", "ateş", "su", "kar", "yağmur", "bulut", "ok", "sağ ok", "yukarı",
     "aşağı", "el", "black star", "star", "heart", "arrow", "flower", "crown", "moon", "hilal",
     "ay yıldız", "kitap", "telefon", "araba", "uçak", "pasta", "hediye", "para", "saat", "göz",
-    "öpücük", "dünya" };
+    "öpücük", "dünya", "★", "👍🏽", "🇹🇷", "kalp ❤️" };
 
 QStringList queries()
 {

@@ -3,18 +3,19 @@
 
 Runs on the build machine (the Windows build is cross-compiled, so a helper built for the
 target could not run here). Reads CLDR's Turkish annotations (Debian: unicode-cldr-core) and
-UnicodeData.txt with the emoji test file (Debian: unicode-data), asks fontconfig which
-characters an installed font draws, and writes one .cpp file that needs no data at run time.
+UnicodeData.txt with the emoji test file (Debian: unicode-data), and writes one .cpp file that
+needs no data at run time. Nothing in it depends on the build machine's fonts: the finder asks
+the fonts of the machine it runs on what they draw.
 
 The table holds every emoji CLDR names in Turkish, in CLDR's order (the emoji test file's),
 then the symbols of the browsable ranges in Unicode's order, then the other non-ASCII symbols
-and punctuation CLDR names in Turkish. What no installed font draws is left out and counted.
+and punctuation CLDR names in Turkish. An emoji's skin-tone variants are rows of their own,
+each pointing to the emoji without tones; the sets list only the latter.
 """
 
 import argparse
 import os
 import re
-import subprocess
 import sys
 import unicodedata
 import xml.etree.ElementTree as ElementTree
@@ -34,8 +35,13 @@ SETS = [
     ("Harf benzeri", [(0x2100, 0x214F), (0x10E6, 0x10E6)]),
 ]
 
-# Ignored when asking whether a font has every character of an emoji: they draw nothing.
-INVISIBLE = {0xFE0E, 0xFE0F, 0x200D}
+# The five skin tones (Fitzpatrick types 1–2 to 6), in the order the finder offers them.
+TONES = [chr(cp) for cp in range(0x1F3FB, 0x1F400)]
+MIXED_TONES = 6  # a sequence of people with different tones
+ZWJ = "\u200D"
+GENDER_SIGNS = ("\u2640", "\u2642")
+PEOPLE = ("\U0001F9D1", "\U0001F468", "\U0001F469")  # person, man, woman
+FAMILY = set(PEOPLE) | {"\U0001F466", "\U0001F467", "\U0001F476", "\U0001F9D2"}  # and children
 
 
 def fail(message):
@@ -104,47 +110,6 @@ def read_emoji_order(path):
     return order
 
 
-def read_font_coverage(fc_list):
-    """Per installed font: whether it is a colour font, and the set of code points it has."""
-    try:
-        output = subprocess.run([fc_list, "--format", "%{color}\t%{charset}\n"], check=True,
-                                capture_output=True, text=True).stdout
-    except (OSError, subprocess.CalledProcessError) as error:
-        fail(f"cannot ask fontconfig which characters the installed fonts draw ({error}); "
-             f"install the Debian package fontconfig.")
-    fonts = []
-    for line in output.splitlines():
-        colour, _, charset = line.partition("\t")
-        ranges = []
-        for part in charset.split():
-            first, _, last = part.partition("-")
-            ranges.append((int(first, 16), int(last or first, 16)))
-        fonts.append((colour == "True", ranges))
-    return fonts
-
-
-def covers(ranges, cp):
-    return any(first <= cp <= last for first, last in ranges)
-
-
-class FontCoverage:
-    def __init__(self, fonts):
-        self.fonts = fonts
-        self.any_font = set()
-        self.colour_fonts = [ranges for colour, ranges in fonts if colour]
-        for _, ranges in fonts:
-            for first, last in ranges:
-                self.any_font.update(range(first, last + 1))
-
-    def draws(self, text):
-        cps = [ord(c) for c in text if ord(c) not in INVISIBLE]
-        if len(cps) == 1:
-            return cps[0] in self.any_font
-        # A sequence (flag, skin tone, keycap, joined emoji) is one picture only in a colour
-        # emoji font; other fonts would draw its parts side by side.
-        return any(all(covers(ranges, cp) for cp in cps) for ranges in self.colour_fonts)
-
-
 def cpp_string(text):
     out = []
     for c in text:
@@ -157,14 +122,53 @@ def cpp_string(text):
     return '"' + "".join(out) + '"'
 
 
+def strip_tones(text):
+    return "".join(c for c in text if c not in TONES)
+
+
+def tone_of(text):
+    """0 without a skin tone, 1 to 5 for one tone throughout, MIXED_TONES for several."""
+    tones = {TONES.index(c) + 1 for c in text if c in TONES}
+    return 0 if not tones else tones.pop() if len(tones) == 1 else MIXED_TONES
+
+
+def gender_family(text):
+    """What the person, man and woman forms of one emoji share (🙋, 🙋‍♂️ and 🙋‍♀️; 🧑‍⚕️, 👨‍⚕️
+    and 👩‍⚕️; 🧑, 👨 and 👩): the same for all of them, and different for any other emoji."""
+    parts = text.replace("\uFE0F", "").split(ZWJ)
+    # A person alone or with one thing beside them (a job, a hair colour), not a family.
+    if parts[0] in PEOPLE and len(parts) <= 2 and not (set(parts[1:]) & FAMILY):
+        return ZWJ.join([PEOPLE[0]] + parts[1:])
+    if len(parts) == 2 and parts[1] in GENDER_SIGNS:
+        return parts[0]
+    return text.replace("\uFE0F", "")
+
+
 class Table:
     def __init__(self):
-        self.rows = []  # [text, name, keywords, english, sets]
+        # [text, name, keywords, english, sets, base row, tone]
+        self.rows = []
         self.by_text = {}
 
-    def add(self, text, name, keywords, english, sets):
+    def add(self, text, name, keywords, english, sets, base=None, tone=0):
         self.by_text[text] = len(self.rows)
-        self.rows.append([text, name, [k for k in keywords if k != name], english, set(sets)])
+        base = len(self.rows) if base is None else base
+        self.rows.append([text, name, [k for k in keywords if k != name], english, set(sets),
+                          base, tone])
+
+    def is_base(self, row):
+        return self.rows[row][5] == row
+
+
+def base_of(table, text, english, bases_by_english):
+    """The row of the emoji a skin-tone variant belongs to: the same sequence without its tones
+    (☝🏽 of ☝️), or, where that is no emoji of its own (🫱🏻‍🫲🏼 of 🤝), the one whose English name
+    the variant's begins with ("handshake: light skin tone, …")."""
+    key = strip_tones(text).replace("\uFE0F", "")
+    for row, candidate in enumerate(table.rows):
+        if candidate[0].replace("\uFE0F", "") == key and table.is_base(row):
+            return row
+    return bases_by_english.get(english.split(":")[0])
 
 
 def build(args):
@@ -176,20 +180,26 @@ def build(args):
 
     tr_names, tr_keywords = read_annotations(annotations)
     unicode_names = read_unicode_names(unicode_data)
-    fonts = FontCoverage(read_font_coverage(args.fc_list))
     table = Table()
-    counts = dict(emoji=0, emoji_no_font=0, emoji_unnamed=0, symbols=0, symbols_no_font=0)
+    counts = dict(emoji=0, emoji_tone_variants=0, emoji_unnamed=0, symbols=0)
 
+    bases_by_english = {}
     for text, english in read_emoji_order(emoji_test):
         key = text.replace("\uFE0F", "")
         if key not in tr_names:
             counts["emoji_unnamed"] += 1
             continue
         counts["emoji"] += 1
-        if not fonts.draws(text):
-            counts["emoji_no_font"] += 1
-            continue
-        table.add(text, tr_names[key], tr_keywords.get(key, []), english, [0])
+        tone, base = tone_of(text), None
+        if tone:
+            base = base_of(table, text, english, bases_by_english)
+            if base is None:
+                fail(f"no emoji without skin tones for {english}")
+            counts["emoji_tone_variants"] += 1
+        else:
+            bases_by_english[english] = len(table.rows)
+        table.add(text, tr_names[key], tr_keywords.get(key, []), english, [] if tone else [0],
+                  base, tone)
 
     # Each character of a range once, in Unicode's order; an emoji that is the same single
     # character stays one entry, found in both sets.
@@ -205,9 +215,6 @@ def build(args):
             table.rows[table.by_text[text]][4] |= symbols[cp]
             continue
         counts["symbols"] += 1
-        if not fonts.draws(text):
-            counts["symbols_no_font"] += 1
-            continue
         table.add(text, tr_names.get(text, ""), tr_keywords.get(text, []), unicode_names[cp],
                   symbols[cp])
 
@@ -218,11 +225,32 @@ def build(args):
         if unicodedata.category(key)[0] not in "SP" or ord(key) not in unicode_names:
             continue
         counts["symbols"] += 1
-        if not fonts.draws(key):
-            counts["symbols_no_font"] += 1
-            continue
         table.add(key, tr_names[key], tr_keywords.get(key, []), unicode_names[ord(key)], [])
     return table, counts
+
+
+def tone_sets(table):
+    """Per emoji with skin tones: its variant in each of the five tones, in the tones' order."""
+    sets = {}
+    for row, (_, _, _, _, _, base, tone) in enumerate(table.rows):
+        if 1 <= tone <= 5:
+            variants = sets.setdefault(base, [None] * 5)
+            if variants[tone - 1] is None:  # a couple's one tone for both comes first
+                variants[tone - 1] = row
+    for base, variants in sets.items():
+        if None in variants:
+            fail(f"{table.rows[base][3]} lacks a skin tone")
+    return sets
+
+
+def gender_sets(table):
+    """The person, man and woman forms of one emoji, in CLDR's order; only where there are two
+    or more."""
+    families = {}
+    for row in range(len(table.rows)):
+        if table.is_base(row) and table.rows[row][4] & {0}:
+            families.setdefault(gender_family(table.rows[row][0]), []).append(row)
+    return [rows for rows in families.values() if len(rows) > 1]
 
 
 def write(table, counts, path):
@@ -238,19 +266,33 @@ def write(table, counts, path):
             size += len(data)
         return offsets[text], len(data)
 
+    tones = tone_sets(table)
+    tone_index = {base: i for i, base in enumerate(sorted(tones))}
+    genders = gender_sets(table)
+    gender_index = {row: i for i, rows in enumerate(genders) for row in rows}
+
     rows = []
-    for text, name, keywords, english, sets in table.rows:
+    for row, (text, name, keywords, english, sets, base, tone) in enumerate(table.rows):
         fields = [text, name, " | ".join(keywords), english, folded_entry(name, keywords, english)]
-        rows.append(([offset(f) for f in fields], sets))
-    if size >= 2**32 or any(length >= 2**16 for fields, _ in rows for _, length in fields):
+        rows.append(([offset(f) for f in fields], sets, base, tone,
+                     tone_index.get(base if tone else row, -1), gender_index.get(base, -1)))
+    if (size >= 2**32 or len(rows) >= 2**15
+            or any(length >= 2**16 for fields, *_ in rows for _, length in fields)):
         fail("the table has outgrown its offsets")
 
     members = []
     for index in range(len(SETS)):
-        chosen = [i for i, (_, sets) in enumerate(rows) if index in sets]
+        chosen = [i for i, (_, sets, *_) in enumerate(rows) if index in sets]
         if index != 0:
             chosen.sort(key=lambda i: [ord(c) for c in table.rows[i][0]])
         members.append(chosen)
+
+    def starts_of(lists):
+        starts, start = [], 0
+        for items in lists:
+            starts.append(start)
+            start += len(items)
+        return starts + [start]
 
     with open(path + ".tmp", "w", encoding="utf-8") as out:
         out.write("// Written by cmake/symboltable.py from Unicode's data; do not edit.\n")
@@ -261,28 +303,36 @@ def write(table, counts, path):
         for text in strings:
             out.write("    " + cpp_string(text) + "\n")
         out.write("    ;\n\n")
-        out.write("// text, name, keywords, English name, folded: offset and length of each\n")
+        out.write("// text, name, keywords, English name, folded: offset and length of each; the\n")
+        out.write("// row without skin tones, the tone, the tone set and the gender set\n")
         out.write("constexpr SymbolTableRow kRows[] = {\n")
-        for fields, _ in rows:
+        for fields, _, base, tone, tone_set, gender_set in rows:
             out.write("    {{" + ", ".join(str(o) for o, _ in fields) + "}, {"
-                      + ", ".join(str(n) for _, n in fields) + "}},\n")
+                      + ", ".join(str(n) for _, n in fields)
+                      + f"}}, {base}, {tone}, {tone_set}, {gender_set}}},\n")
         out.write("};\n\n")
         out.write("constexpr quint16 kMembers[] = {\n")
         for chosen in members:
             out.write("    " + ", ".join(str(i) for i in chosen) + ",\n")
         out.write("};\n\n")
-        starts, start = [], 0
-        for chosen in members:
-            starts.append(start)
-            start += len(chosen)
-        starts.append(start)
-        out.write("constexpr int kSetStarts[] = {" + ", ".join(map(str, starts)) + "};\n")
+        out.write("constexpr int kSetStarts[] = {" + ", ".join(map(str, starts_of(members)))
+                  + "};\n")
         out.write("static_assert(std::size(kSetStarts) == kSymbolSetCount + 1);\n\n")
+        out.write("constexpr quint16 kToneSets[][kSkinToneCount] = {\n")
+        for base in sorted(tones):
+            out.write("    {" + ", ".join(map(str, tones[base])) + "},\n")
+        out.write("};\n\n")
+        out.write("constexpr quint16 kGenderMembers[] = {\n")
+        for family in genders:
+            out.write("    " + ", ".join(map(str, family)) + ",\n")
+        out.write("};\n\n")
+        out.write("constexpr int kGenderStarts[] = {" + ", ".join(map(str, starts_of(genders)))
+                  + "};\n\n")
         out.write("} // namespace\n\n")
         out.write("SymbolTableData compiledSymbolTable()\n{\n")
-        out.write("    return { kStrings, kRows, kMembers, kSetStarts,\n")
-        out.write("        {{ {emoji}, {emoji_no_font}, {emoji_unnamed}, {symbols}, "
-                  "{symbols_no_font} }} }};\n}}\n".format(**counts))
+        out.write("    return { kStrings, kRows, kMembers, kSetStarts, kToneSets, kGenderMembers,\n")
+        out.write("        kGenderStarts, {{ {emoji}, {emoji_tone_variants}, {emoji_unnamed}, "
+                  "{symbols} }} }};\n}}\n".format(**counts))
     os.replace(path + ".tmp", path)
 
 
@@ -290,14 +340,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--unicode-dir", default="/usr/share/unicode")
     parser.add_argument("--cldr-dir", default="/usr/share/unicode/cldr/common")
-    parser.add_argument("--fc-list", default="fc-list")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
     table, counts = build(args)
     write(table, counts, args.output)
-    print("Symbol table: {} entries; emoji named in Turkish {emoji}, no font for "
-          "{emoji_no_font}, without a Turkish name {emoji_unnamed}; symbols {symbols}, "
-          "no font for {symbols_no_font}".format(len(table.rows), **counts))
+    cells = sum(1 for row in range(len(table.rows)) if table.is_base(row))
+    print("Symbol table: {} entries, {} cells; emoji named in Turkish {emoji}, of which skin-tone "
+          "variants {emoji_tone_variants}; without a Turkish name {emoji_unnamed}; symbols "
+          "{symbols}".format(len(table.rows), cells, **counts))
 
 
 if __name__ == "__main__":

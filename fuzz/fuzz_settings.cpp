@@ -37,7 +37,7 @@ bool sameWork(const SavedWork &a, const SavedWork &b)
 {
     return a.damaged == b.damaged && a.nickname == b.nickname && a.recent == b.recent
         && a.target == b.target && a.recentSymbols == b.recentSymbols
-        && a.favouriteSymbols == b.favouriteSymbols;
+        && a.favouriteSymbols == b.favouriteSymbols && a.symbolSkinTone == b.symbolSkinTone;
 }
 
 // The keys this version writes; an entry of its lists moves as a whole, with whatever another
@@ -47,7 +47,7 @@ bool isOurs(const QString &key)
     // A key may hold any character, line breaks too.
     static const QRegularExpression ours(
         QStringLiteral(
-            "\\A(nickname|target|(recent|symbolRecent|symbolFavourites)/"
+            "\\A(nickname|target|symbolSkinTone|(recent|symbolRecent|symbolFavourites)/"
             "(size|[1-9][0-9]*/.*))\\z"),
         QRegularExpression::DotMatchesEverythingOption);
     return ours.match(key).hasMatch();

@@ -1,5 +1,5 @@
 // The symbol finder's search over the whole compiled table: any query is answered, in time, with
-// entries that exist, each once, best first.
+// entries that exist, each once, best first; symbols pasted into it are found as themselves.
 #include "fuzzinput.h"
 
 #include "text/symbolcatalogue.h"
@@ -31,5 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Without a single word there is nothing to look for.
     FUZZ_CHECK(!foldForSearch(query).isEmpty() || matches.isEmpty(),
         "a query without words finds nothing");
+
+    // The finder's search adds the symbols pasted into the query: each once, and a skin-tone
+    // variant only where it was pasted (words find the emoji without tones).
+    const QList<int> found = catalogue.search(query);
+    FUZZ_CHECK(
+        QSet<int>(found.begin(), found.end()).size() == found.size(), "no entry comes twice");
+    for (const int id : found) {
+        FUZZ_CHECK(id >= 0 && id < catalogue.size(), "results are entries");
+        FUZZ_CHECK(catalogue.baseOf(id) == id || query.contains(catalogue.textOf(id)),
+            "a skin-tone variant is found only as itself");
+    }
     return 0;
 }

@@ -3,18 +3,23 @@
 
 #include "app/session.h"
 #include "composer/composerwindow.h"
+#include "sources/symbolcells.h"
 #include "sources/symbolfinderdialog.h"
+#include "sources/symbolfinderfonts.h"
 #include "sources/symbolmemory.h"
 #include "text/symbolcatalogue.h"
+#include "text/symboltable.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +32,16 @@ namespace {
 
 // How the user inserts the current symbol.
 enum class InsertBy { DownAndEnter, TabAndReturn, DoubleClick, AddButton };
+// How the user opens a cell's variants.
+enum class OpenBy { ShiftEnter, MenuKey, RightClick };
+
+// The text without skin tones: what two cells that differ only by tone have in common.
+QString withoutTones(const QString &text)
+{
+    QList<uint> points = text.toUcs4();
+    points.removeIf([](uint c) { return c >= 0x1F3FB && c <= 0x1F3FF; });
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()), points.size());
+}
 
 const QStringList kSetCaptions = { "Son kullanılanlar", "Sık kullanılanlar", "Gülücükler", "Emoji",
     "Semboller", "Süslemeler", "Yıldız ve şekiller", "Oklar", "Çerçeveler", "Harf benzeri" };
@@ -39,6 +54,7 @@ int setRow(const char *caption)
 } // namespace
 
 Q_DECLARE_METATYPE(InsertBy)
+Q_DECLARE_METATYPE(OpenBy)
 
 class TestSymbolFinder : public QObject
 {
@@ -73,6 +89,39 @@ private:
         return texts;
     }
     QString currentText() const { return grid()->currentIndex().data().toString(); }
+    bool currentHasVariants() const
+    {
+        return grid()->currentIndex().data(SymbolHasVariantsRole).toBool();
+    }
+    // The row of variants open over the dialog, or null.
+    QListView *variantRow() const
+    {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup->findChild<QListView *>(QStringLiteral("variantRow")) : nullptr;
+    }
+    QStringList rowTexts(QListView *row) const
+    {
+        QStringList texts;
+        for (int i = 0; row && i < row->model()->rowCount(); ++i)
+            texts << row->model()->index(i, 0).data().toString();
+        return texts;
+    }
+    // Opens the current cell's variants as the user would.
+    void openVariants(OpenBy openBy)
+    {
+        switch (openBy) {
+        case OpenBy::ShiftEnter:
+            QTest::keyClick(grid(), Qt::Key_Return, Qt::ShiftModifier);
+            break;
+        case OpenBy::MenuKey:
+            QTest::keyClick(grid(), Qt::Key_Menu);
+            break;
+        case OpenBy::RightClick:
+            // What a right click on the cell gives the grid.
+            emit grid()->customContextMenuRequested(cellCentre(grid()->currentIndex().row()));
+            break;
+        }
+    }
     QPoint cellCentre(int row) const
     {
         const QModelIndex index = grid()->model()->index(row, 0);
@@ -476,6 +525,279 @@ private slots:
         QCOMPARE(recent.first(), QString(QChar(0x2610)));
         QCOMPARE(recent.at(1), QString(QChar(0x2600 + 29)));
         QCOMPARE(recent.count(QString(QChar(0x2610))), 1);
+    }
+
+    // One cell per emoji: no two that differ only by skin tone, with or without a tone
+    // chosen; those with variants are marked.
+    void oneCellPerEmoji_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("ta") << "ta" << 0 << "👌";
+        QTest::newRow("el") << "el" << 0 << "👋";
+        QTest::newRow("kadın") << "kadın" << 0 << "👩";
+        QTest::newRow("kadın, a tone chosen") << "kadın" << 4 << "👩🏾";
+        QTest::newRow("the Emoji set") << "" << 0 << "👍";
+        QTest::newRow("the Emoji set, a tone chosen") << "" << 2 << "👍🏼";
+    }
+    void oneCellPerEmoji()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, tone);
+        QFETCH(QString, marked);
+        dialog()->memory()->setSkinTone(tone);
+        QStringList cells;
+        QList<int> ids;
+        bool markShown = false;
+        inDialog([&] {
+            typeText(searchEdit(), query);
+            cells = cellTexts();
+            const QAbstractItemModel *model = grid()->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                ids << model->index(row, 0).data(SymbolIdRole).toInt();
+            const int row = int(cells.indexOf(marked));
+            markShown = row >= 0 && model->index(row, 0).data(SymbolHasVariantsRole).toBool();
+        });
+        QVERIFY(cells.size() > 20);
+        QStringList emoji;
+        for (const QString &cell : cells)
+            emoji << withoutTones(cell);
+        emoji.removeDuplicates();
+        QCOMPARE(emoji.size(), cells.size());
+        QVERIFY2(markShown, qPrintable(marked));
+        // Every emoji that has the tone chosen shows in it.
+        for (const int id : ids)
+            QVERIFY(tone == 0 || catalogue().inSkinTone(id, tone) < 0
+                || catalogue().skinToneOf(id) == tone);
+    }
+
+    // The keyboard's way through the variants: Shift+Enter or the context menu key opens them
+    // on the tone in use, the arrows move, Enter inserts and keeps the tone; Escape closes the
+    // row alone. A right click opens the same row.
+    void variantsFromTheKeyboard_data()
+    {
+        QTest::addColumn<OpenBy>("openBy");
+        QTest::newRow("Shift+Enter") << OpenBy::ShiftEnter;
+        QTest::newRow("context menu key") << OpenBy::MenuKey;
+        QTest::newRow("right click") << OpenBy::RightClick;
+    }
+    void variantsFromTheKeyboard()
+    {
+        QFETCH(OpenBy, openBy);
+        QSignalSpy chosen(dialog(), &SymbolFinderDialog::textChosen);
+        QStringList texts, names;
+        QString firstCurrent, afterEscape, focusAfterEscape;
+        bool dialogOpenAfterEscape = false;
+        const bool closed = inDialog([&] {
+            typeText(searchEdit(), QStringLiteral("baş parmak yukarıda"));
+            QCOMPARE(currentText(), QStringLiteral("👍"));
+            QVERIFY(currentHasVariants());
+            QTest::keyClick(searchEdit(), Qt::Key_Down);
+            openVariants(openBy);
+            QVERIFY(variantRow());
+            QTest::keyClick(variantRow(), Qt::Key_Escape);
+            dialogOpenAfterEscape = dialog()->isVisible() && !variantRow();
+            focusAfterEscape = focusName();
+            openVariants(openBy);
+            QListView *row = variantRow();
+            QVERIFY(row);
+            texts = rowTexts(row);
+            // As a screen reader reads them.
+            QAccessibleInterface *view = QAccessible::queryAccessibleInterface(row);
+            for (int i = 0; view && i < view->childCount(); ++i)
+                names << view->child(i)->text(QAccessible::Name);
+            firstCurrent = row->currentIndex().data().toString();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(row, Qt::Key_Right);
+            QTest::keyClick(row, Qt::Key_Return);
+        });
+        QCOMPARE(texts,
+            QStringList({ "👍", "👍🏻", "👍🏼", "👍🏽", "👍🏾", "👍🏿" }));
+        QCOMPARE(names,
+            QStringList({ "Varsayılan ten rengi: baş parmak yukarıda",
+                "baş parmak yukarıda: açık cilt tonu", "baş parmak yukarıda: orta açık cilt tonu",
+                "baş parmak yukarıda: orta cilt tonu", "baş parmak yukarıda: orta koyu cilt tonu",
+                "baş parmak yukarıda: koyu cilt tonu" }));
+        QCOMPARE(firstCurrent, QStringLiteral("👍"));
+        QVERIFY(dialogOpenAfterEscape);
+        QCOMPARE(focusAfterEscape, QStringLiteral("symbolGrid"));
+        QVERIFY(closed);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("👍🏽"));
+        QCOMPARE(dialog()->memory()->skinTone(), 3);
+
+        // From then on the emoji shows in that tone, the row opens on it, and "Varsayılan ten
+        // rengi" goes back.
+        QString shown, current;
+        inDialog([&] {
+            typeText(searchEdit(), QStringLiteral("baş parmak yukarıda"));
+            shown = currentText();
+            QTest::keyClick(searchEdit(), Qt::Key_Down);
+            openVariants(openBy);
+            QVERIFY(variantRow());
+            current = variantRow()->currentIndex().data().toString();
+            QTest::keyClick(variantRow(), Qt::Key_Home);
+            QTest::keyClick(variantRow(), Qt::Key_Enter);
+        });
+        QCOMPARE(shown, QStringLiteral("👍🏽"));
+        QCOMPARE(current, QStringLiteral("👍🏽"));
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(chosen.at(1).at(0).toString(), QStringLiteral("👍"));
+        QCOMPARE(dialog()->memory()->skinTone(), 0);
+    }
+
+    // Gender forms join the tones, in the tone in use; a click inserts.
+    void genderFormsByMouse()
+    {
+        dialog()->memory()->setSkinTone(5);
+        QSignalSpy chosen(dialog(), &SymbolFinderDialog::textChosen);
+        QStringList texts;
+        inDialog([&] {
+            typeText(searchEdit(), QStringLiteral("🙋"));
+            emit grid()->customContextMenuRequested(cellCentre(0));
+            QListView *row = variantRow();
+            QVERIFY(row);
+            texts = rowTexts(row);
+            const QModelIndex last = row->model()->index(row->model()->rowCount() - 1, 0);
+            QTest::mouseClick(row->viewport(), Qt::LeftButton, {}, row->visualRect(last).center());
+        });
+        QCOMPARE(texts,
+            QStringList({ "🙋", "🙋🏻", "🙋🏼", "🙋🏽", "🙋🏾", "🙋🏿",
+                "🙋🏿‍♂️", "🙋🏿‍♀️" }));
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("🙋🏿‍♀️"));
+        QCOMPARE(dialog()->memory()->skinTone(), 5);
+    }
+
+    // A cell without variants: Shift+Enter inserts, as Enter does; no mark.
+    void shiftEnterWithoutVariantsInserts()
+    {
+        QSignalSpy chosen(dialog(), &SymbolFinderDialog::textChosen);
+        bool marked = true;
+        QVERIFY(inDialog([&] {
+            typeText(searchEdit(), QStringLiteral("tac"));
+            marked = currentHasVariants();
+            QTest::keyClick(searchEdit(), Qt::Key_Down);
+            QTest::keyClick(grid(), Qt::Key_Return, Qt::ShiftModifier);
+        }));
+        QVERIFY(!marked);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("👑"));
+    }
+
+    // A symbol pasted into "Ara" comes first, named, so that a user can learn its name.
+    void pastedSymbolFindsItself_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("emoji in a tone")
+            << "👍🏽"
+            << "baş parmak yukarıda: orta cilt tonu — baş parmak, baş parmak yukarıda, el, "
+               "işaret, orta cilt tonu, yukarı";
+        QTest::newRow("symbol") << "★"
+                                << "BLACK STAR";
+        QTest::newRow("with spaces") << " ❤️ "
+                                     << "kırmızı kalp — kalp";
+    }
+    void pastedSymbolFindsItself()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, caption);
+        inDialog([&] {
+            searchEdit()->setFocus();
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(searchEdit(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(currentText(), pasted.trimmed());
+            QCOMPARE(captionLabel()->text(),
+                QFontMetrics(captionLabel()->font())
+                    .elidedText(caption, Qt::ElideRight, 2 * captionLabel()->width() - 60));
+        });
+    }
+
+    // The chosen cell's symbol is drawn in the ink of the colours the style fills the cell
+    // with. Windows gives an inactive window's selection the window's grey and dark text:
+    // white ink there left the symbol all but invisible.
+    void chosenCellInkFollowsTheWindow_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("active window") << true << QColor(Qt::white);
+        QTest::newRow("inactive window") << false << QColor(Qt::black);
+    }
+    void chosenCellInkFollowsTheWindow()
+    {
+        QFETCH(bool, active);
+        QFETCH(QColor, ink);
+        SymbolGridModel model;
+        model.setIds({ SymbolCatalogue::instance().idOf(QStringLiteral("★")) });
+        QPalette palette;
+        palette.setColor(QPalette::Active, QPalette::Highlight, Qt::darkBlue);
+        palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(240, 240, 240));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+        // As a list view hands it to its delegate, whatever the window's state.
+        palette.setCurrentColorGroup(QPalette::Active);
+        QStyleOptionViewItem option;
+        option.palette = palette;
+        option.rect = QRect(0, 0, kSymbolCellSize, kSymbolCellSize);
+        option.state = QStyle::State_Enabled | QStyle::State_Selected;
+        if (active)
+            option.state |= QStyle::State_Active;
+        QImage cell(option.rect.size(), QImage::Format_RGB32);
+        cell.fill(Qt::magenta);
+        QPainter painter(&cell);
+        SymbolCellDelegate().paint(&painter, option, model.index(0, 0));
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x)
+                inked += cell.pixelColor(x, y) == ink ? 1 : 0;
+        }
+        QVERIFY2(inked >= 10, qPrintable(QStringLiteral("%1 pixels of ink").arg(inked)));
+    }
+
+    // What this machine's fonts cannot draw is left out when the finder opens; here, with the
+    // fonts the build's packages install, hardly anything.
+    void fontsOfThisMachine()
+    {
+        const SymbolFinderFonts &fonts = SymbolFinderFonts::instance();
+        qInfo("fonts: %s; left out: %d of %d", qPrintable(fonts.families().join(u", ")),
+            fonts.leftOut(), symbolCount());
+        QVERIFY(fonts.families().contains(QStringLiteral("Noto Color Emoji")));
+        QVERIFY(fonts.leftOut() * 50 <= symbolCount());
+    }
+
+    // The tone chosen last is kept in the settings file and shown after a restart.
+    void skinToneAcrossARestart()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("tone.ini"));
+        m_dialog.reset();
+        {
+            TestWindows windows;
+            Session session(composer(), file, windows.symbolMemory());
+            QVERIFY(inDialog([this] {
+                typeText(searchEdit(), QStringLiteral("baş parmak yukarıda"));
+                QTest::keyClick(searchEdit(), Qt::Key_Down);
+                QTest::keyClick(grid(), Qt::Key_Return, Qt::ShiftModifier);
+                QVERIFY(variantRow());
+                QTest::keyClick(variantRow(), Qt::Key_End);
+                QTest::keyClick(variantRow(), Qt::Key_Return);
+            }));
+            QVERIFY(session.save());
+        }
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("symbolSkinTone=5"));
+        TestWindows windows;
+        Session session(composer(), file, windows.symbolMemory());
+        QCOMPARE(windows.symbolMemory()->skinTone(), 5);
+        QString shown;
+        inDialog([&] {
+            typeText(searchEdit(), QStringLiteral("el sallama"));
+            shown = currentText();
+        });
+        QCOMPARE(shown, QStringLiteral("👋🏿"));
     }
 
     // The path of a new user, through the real window set: the menu's shortcut, "tac", Down,

@@ -60,8 +60,9 @@ void Session::restore()
     }
     m_recentSymbols = work.recentSymbols;
     m_favouriteSymbols = work.favouriteSymbols;
+    m_symbolSkinTone = work.symbolSkinTone;
     if (m_symbols)
-        m_symbols->restore(m_recentSymbols, m_favouriteSymbols);
+        m_symbols->restore(m_recentSymbols, m_favouriteSymbols, m_symbolSkinTone);
     // A target this version does not know is only forgotten: the rest of the work stays.
     // Set before the nickname, so a long one is checked once, for its own target.
     if (const auto known = targetFromKey(work.target))
@@ -91,6 +92,7 @@ bool Session::save()
     work.target = targetKey(m_composer->target());
     work.recentSymbols = m_symbols ? m_symbols->recent() : m_recentSymbols;
     work.favouriteSymbols = m_symbols ? m_symbols->favourites() : m_favouriteSymbols;
+    work.symbolSkinTone = m_symbols ? m_symbols->skinToneText() : m_symbolSkinTone;
     writeSavedWork(*m_settings, work);
     m_settings->sync();
     // A file someone damaged since it was read is written over all the same; only a file

@@ -44,6 +44,7 @@ private:
     SymbolMemory *m_symbols;
     QStringList m_recentSymbols; // as saved, while nobody has a SymbolMemory for them
     QStringList m_favouriteSymbols;
+    QString m_symbolSkinTone;
     std::unique_ptr<QSettings> m_settings;
     QTimer m_saveTimer;
     bool m_reported = false;

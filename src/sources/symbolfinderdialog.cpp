@@ -1,12 +1,12 @@
 #include "sources/symbolfinderdialog.h"
 
 #include "platform/controls.h"
+#include "sources/symbolcells.h"
+#include "sources/symbolfinderfonts.h"
 #include "sources/symbolmemory.h"
-#include "text/emoticons.h"
+#include "sources/symbolvariantpopup.h"
 #include "text/symbolcatalogue.h"
 
-#include <QToolButton>
-#include <QAbstractListModel>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,9 +15,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
+#include <QSet>
+#include <QToolButton>
 
 namespace {
 
@@ -32,8 +32,6 @@ constexpr QRect kGridRect(8, 88, 424, 292);
 constexpr QRect kCaptionRect(8, 386, 424, 30);
 constexpr QRect kAddButtonRect(276, 422, 75, 25);
 constexpr QRect kCloseButtonRect(357, 422, 75, 25);
-constexpr int kCellSize = 36;
-constexpr int kGlyphSize = 24;
 
 enum class Source { Recent, Favourites, Emoticons, Table };
 
@@ -60,136 +58,37 @@ constexpr SetRow kSets[] = {
 constexpr int kRecentRow = 0;
 constexpr int kEmojiRow = 3;
 
-constexpr int kIdRole = Qt::UserRole;
-constexpr int kEmojiRole = Qt::UserRole + 1;
+const SymbolCatalogue &catalogue()
+{
+    return SymbolCatalogue::instance();
+}
+
+// What this machine's fonts can draw, one cell per emoji: the first of an emoji's tones.
+QList<int> cellsOf(const QList<int> &ids)
+{
+    QList<int> cells;
+    QSet<int> emoji;
+    for (const int id : ids) {
+        const int base = catalogue().baseOf(id);
+        if (SymbolFinderFonts::instance().draws(id) && !emoji.contains(base)) {
+            cells.append(id);
+            emoji.insert(base);
+        }
+    }
+    return cells;
+}
 
 QList<int> idsOf(const QStringList &texts)
 {
     QList<int> ids;
     for (const QString &text : texts) {
         // What an older table had and this one has not is simply not shown.
-        const int id = SymbolCatalogue::instance().idOf(text);
+        const int id = catalogue().idOf(text);
         if (id >= 0)
             ids.append(id);
     }
-    return ids;
+    return cellsOf(ids);
 }
-
-QIcon emoticonIcon(int index)
-{
-    QIcon icon(emoticonPictureFile(index));
-    QString doubleSize = emoticonPictureFile(index);
-    doubleSize.insert(doubleSize.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-    icon.addFile(doubleSize);
-    return icon;
-}
-
-} // namespace
-
-// The symbols the grid shows, by catalogue id.
-class SymbolGridModel : public QAbstractListModel
-{
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void setIds(QList<int> ids)
-    {
-        beginResetModel();
-        m_ids = std::move(ids);
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_ids.size());
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= m_ids.size())
-            return {};
-        const int id = m_ids[index.row()];
-        const SymbolCatalogue &catalogue = SymbolCatalogue::instance();
-        switch (role) {
-        case kIdRole:
-            return id;
-        case Qt::DisplayRole:
-            return catalogue.textOf(id);
-        case Qt::AccessibleTextRole:
-            return catalogue.spokenName(id);
-        case Qt::ToolTipRole:
-            return catalogue.caption(id);
-        case Qt::DecorationRole: {
-            const int emoticon = catalogue.entry(id).emoticon;
-            return emoticon >= 0 ? QVariant(emoticonIcon(emoticon)) : QVariant();
-        }
-        case kEmojiRole:
-            return catalogue.entry(id).emoji;
-        default:
-            return {};
-        }
-    }
-
-private:
-    QList<int> m_ids;
-};
-
-namespace {
-
-// Draws each symbol large and centred; an emoticon as the palette's picture.
-class SymbolCellDelegate : public QStyledItemDelegate
-{
-public:
-    explicit SymbolCellDelegate(QObject *parent) : QStyledItemDelegate(parent)
-    {
-        // Named first where a system has them: colour emoji for emoji, text fonts with wide
-        // coverage for symbols, so that each looks as it does in a messenger.
-        m_emojiFont.setFamilies({ QStringLiteral("Noto Color Emoji"),
-            QStringLiteral("Segoe UI Emoji"), QStringLiteral("Symbola") });
-        m_emojiFont.setPixelSize(kGlyphSize - 2);
-        m_symbolFont.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI Symbol"),
-            QStringLiteral("Symbola"), QStringLiteral("Sawarabi Gothic"),
-            QStringLiteral("Noto Color Emoji") });
-        m_symbolFont.setPixelSize(kGlyphSize);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        return { kCellSize, kCellSize };
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-        const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const QIcon icon = cell.icon;
-        const QString text = cell.text;
-        cell.text.clear();
-        cell.icon = QIcon();
-        cell.features &= ~QStyleOptionViewItem::HasDecoration;
-        QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
-
-        painter->save();
-        if (!icon.isNull()) {
-            QRect glyph(0, 0, kGlyphSize, kGlyphSize);
-            glyph.moveCenter(option.rect.center());
-            icon.paint(painter, glyph);
-        } else {
-            const bool selected = option.state & QStyle::State_Selected;
-            painter->setPen(
-                option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-            painter->setFont(index.data(kEmojiRole).toBool() ? m_emojiFont : m_symbolFont);
-            painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, text);
-        }
-        painter->restore();
-    }
-
-private:
-    QFont m_emojiFont;
-    QFont m_symbolFont;
-};
 
 } // namespace
 
@@ -229,6 +128,8 @@ void SymbolFinderDialog::makeContents()
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // What the fonts here draw, found out now rather than at the first opening.
+    SymbolFinderFonts::instance();
     m_grid->setItemDelegate(new SymbolCellDelegate(m_grid));
     m_grid->setModel(m_model);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -252,6 +153,8 @@ void SymbolFinderDialog::makeContents()
     m_favouriteAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_favouriteAction);
 
+    connect(m_memory, &SymbolMemory::changed, this,
+        [this] { m_model->setSkinTone(m_memory->skinTone()); });
     connect(m_searchEdit, &QLineEdit::textChanged, this, &SymbolFinderDialog::search);
     connect(m_setList, &QListWidget::currentRowChanged, this, &SymbolFinderDialog::showSet);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -279,7 +182,16 @@ void SymbolFinderDialog::makeSetList()
     m_setList->setWrapping(true);
     m_setList->setSpacing(1);
     m_setList->setFrameShape(QFrame::NoFrame);
-    m_setList->viewport()->setBackgroundRole(QPalette::Window);
+    // In the dialog's own colours, as a row of choices on the window rather than a list box;
+    // given as the list's base and text colours, which every style paints an item view with.
+    // Given as the viewport's window role instead, the row drew black on Windows under Wine.
+    QPalette palette = m_setList->palette();
+    for (const QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, this->palette().color(group, QPalette::Window));
+        palette.setColor(group, QPalette::Text, this->palette().color(group, QPalette::WindowText));
+    }
+    m_setList->setPalette(palette);
     m_setList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_setList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const SetRow &set : kSets)
@@ -294,6 +206,7 @@ void SymbolFinderDialog::showEvent(QShowEvent *event)
     // Every opening starts afresh: on the last ones inserted, or on the emoji while there are
     // none yet, ready for typing.
     const int row = m_memory->recent().isEmpty() ? kEmojiRow : kRecentRow;
+    m_model->setSkinTone(m_memory->skinTone());
     {
         const QSignalBlocker blocker(m_setList);
         m_setList->setCurrentRow(row);
@@ -318,7 +231,6 @@ void SymbolFinderDialog::showSet(int row)
 void SymbolFinderDialog::fillGrid(int row)
 {
     const SetRow &set = kSets[row];
-    const SymbolCatalogue &catalogue = SymbolCatalogue::instance();
     switch (set.source) {
     case Source::Recent:
         m_model->setIds(idsOf(m_memory->recent()));
@@ -327,10 +239,10 @@ void SymbolFinderDialog::fillGrid(int row)
         m_model->setIds(idsOf(m_memory->favourites()));
         break;
     case Source::Emoticons:
-        m_model->setIds(catalogue.emoticonIds());
+        m_model->setIds(catalogue().emoticonIds());
         break;
     case Source::Table:
-        m_model->setIds(catalogue.members(set.set));
+        m_model->setIds(cellsOf(catalogue().members(set.set)));
         break;
     }
     m_grid->scrollToTop();
@@ -349,14 +261,14 @@ void SymbolFinderDialog::search(const QString &query)
         const QSignalBlocker blocker(m_setList);
         m_setList->setCurrentRow(-1);
     }
-    m_model->setIds(SymbolCatalogue::instance().search(query));
+    m_model->setIds(cellsOf(catalogue().search(query)));
     m_grid->scrollToTop();
 }
 
 int SymbolFinderDialog::currentId() const
 {
     const QModelIndex current = m_grid->currentIndex();
-    return current.isValid() ? current.data(kIdRole).toInt() : -1;
+    return current.isValid() ? current.data(SymbolIdRole).toInt() : -1;
 }
 
 void SymbolFinderDialog::showCurrentCaption()
@@ -369,7 +281,7 @@ void SymbolFinderDialog::showCurrentCaption()
         return;
     }
     // At most the two lines the label has; the tooltip of the cell holds it whole.
-    const QString caption = SymbolCatalogue::instance().caption(id);
+    const QString caption = catalogue().caption(id);
     const QFontMetrics metrics(m_captionLabel->font());
     m_captionLabel->setText(
         metrics.elidedText(caption, Qt::ElideRight, 2 * kCaptionRect.width() - 60));
@@ -377,13 +289,25 @@ void SymbolFinderDialog::showCurrentCaption()
 
 void SymbolFinderDialog::insertCurrent()
 {
-    const int id = currentId();
+    insert(currentId());
+}
+
+void SymbolFinderDialog::insert(int id)
+{
     if (id < 0)
         return;
-    const QString text = SymbolCatalogue::instance().textOf(id);
+    const QString text = catalogue().textOf(id);
     m_memory->noteInserted(text);
     emit textChosen(text);
     close();
+}
+
+void SymbolFinderDialog::insertVariant(int id)
+{
+    // The tone of what was chosen is the one used from now on: none for the emoji's own.
+    if (catalogue().inSkinTone(id, 1) >= 0)
+        m_memory->setSkinTone(catalogue().skinToneOf(id));
+    insert(id);
 }
 
 void SymbolFinderDialog::toggleFavourite()
@@ -391,7 +315,7 @@ void SymbolFinderDialog::toggleFavourite()
     const int id = currentId();
     if (id < 0)
         return;
-    m_memory->toggleFavourite(SymbolCatalogue::instance().textOf(id));
+    m_memory->toggleFavourite(catalogue().textOf(id));
     const bool showingFavourites = kSets[m_shownSet].source == Source::Favourites
         && m_searchEdit->text().trimmed().isEmpty();
     if (showingFavourites) {
@@ -407,11 +331,29 @@ void SymbolFinderDialog::showCellMenu(const QPoint &pos)
     if (!index.isValid())
         return;
     m_grid->setCurrentIndex(index);
-    m_favouriteAction->setChecked(
-        m_memory->isFavourite(SymbolCatalogue::instance().textOf(currentId())));
+    if (showVariants())
+        return;
     QMenu menu(this);
     menu.addAction(m_favouriteAction);
     menu.exec(m_grid->viewport()->mapToGlobal(pos));
+}
+
+bool SymbolFinderDialog::showVariants()
+{
+    const int id = currentId();
+    m_favouriteAction->setChecked(id >= 0 && m_memory->isFavourite(catalogue().textOf(id)));
+    const QList<int> variants = id < 0 ? QList<int>() : symbolVariants(id, m_memory->skinTone());
+    if (variants.isEmpty())
+        return false;
+    if (!m_variantPopup) {
+        m_variantPopup = new SymbolVariantPopup(m_favouriteAction, this);
+        connect(
+            m_variantPopup, &SymbolVariantPopup::chosen, this, &SymbolFinderDialog::insertVariant);
+    }
+    const QRect cell = m_grid->visualRect(m_grid->currentIndex());
+    m_variantPopup->open(variants, m_memory->skinTone(),
+        QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size()));
+    return true;
 }
 
 void SymbolFinderDialog::keyPressEvent(QKeyEvent *event)
@@ -433,12 +375,18 @@ bool SymbolFinderDialog::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_grid) {
+        if (key->key() == Qt::Key_Menu) {
+            showCellMenu(m_grid->visualRect(m_grid->currentIndex()).center());
+            return true;
+        }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            insertCurrent();
+            // Shift+Enter opens an emoji's variants; on a cell without any it inserts.
+            if (!(key->modifiers() & Qt::ShiftModifier) || !showVariants())
+                insertCurrent();
             return true;
         }
         // From the top row, Up goes back to the field; so does typing.
-        const int columns = qMax(1, m_grid->viewport()->width() / kCellSize);
+        const int columns = qMax(1, m_grid->viewport()->width() / kSymbolCellSize);
         const bool topRow = m_grid->currentIndex().row() < columns;
         const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint()
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

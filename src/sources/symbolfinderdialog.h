@@ -11,10 +11,14 @@ class QModelIndex;
 class QPushButton;
 class SymbolGridModel;
 class SymbolMemory;
+class SymbolVariantPopup;
 
-// "Simge bul": finds any emoji or symbol by its Turkish name (or its English one), or by
-// browsing a set, and hands the chosen one on. Remembers the last ones inserted and the
-// user's favourites; offers the palette's emoticons to the keyboard too, giving their codes.
+// "Simge bul": finds any emoji or symbol by its Turkish name (or its English one), by the
+// symbol itself pasted, or by browsing a set, and hands the chosen one on. One cell per
+// emoji: its skin tones and gender forms open from the cell (right click, the context menu key,
+// Shift+Enter), and the tone chosen last is the one shown from then on. Remembers the last
+// ones inserted and the user's favourites; offers the palette's emoticons to the keyboard
+// too, giving their codes.
 class SymbolFinderDialog : public Form
 {
     Q_OBJECT
@@ -42,8 +46,12 @@ private:
     void search(const QString &query);
     void showCurrentCaption();
     void insertCurrent();
+    void insert(int id);
+    void insertVariant(int id);
     void toggleFavourite();
     void showCellMenu(const QPoint &pos);
+    // Opens the current cell's row of variants; false where it has none.
+    bool showVariants();
     int currentId() const;
 
     SymbolMemory *m_memory = nullptr;
@@ -54,5 +62,6 @@ private:
     QLabel *m_captionLabel = nullptr;
     QPushButton *m_addButton = nullptr;
     QAction *m_favouriteAction = nullptr;
+    SymbolVariantPopup *m_variantPopup = nullptr;
     int m_shownSet = 0; // the row of the set shown while nothing is searched
 };

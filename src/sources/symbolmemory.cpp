@@ -16,10 +16,27 @@ QStringList cleaned(const QStringList &texts, int limit)
 
 } // namespace
 
-void SymbolMemory::restore(const QStringList &recent, const QStringList &favourites)
+void SymbolMemory::restore(
+    const QStringList &recent, const QStringList &favourites, const QString &skinTone)
 {
     m_recent = cleaned(recent, kRecentLimit);
     m_favourites = cleaned(favourites, kFavouriteLimit);
+    const int tone = skinTone.toInt();
+    m_skinTone
+        = tone >= 1 && tone <= kSkinToneCount && QString::number(tone) == skinTone ? tone : 0;
+}
+
+QString SymbolMemory::skinToneText() const
+{
+    return m_skinTone == 0 ? QString() : QString::number(m_skinTone);
+}
+
+void SymbolMemory::setSkinTone(int tone)
+{
+    if (tone < 0 || tone > kSkinToneCount || tone == m_skinTone)
+        return;
+    m_skinTone = tone;
+    emit changed();
 }
 
 void SymbolMemory::noteInserted(const QString &text)

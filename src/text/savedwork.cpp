@@ -17,6 +17,7 @@ const QString kTargetKey = QStringLiteral("target");
 const QString kRecentSymbolsKey = QStringLiteral("symbolRecent");
 const QString kFavouriteSymbolsKey = QStringLiteral("symbolFavourites");
 const QString kSymbolKey = QStringLiteral("symbol");
+const QString kSkinToneKey = QStringLiteral("symbolSkinTone");
 
 // A value of another kind counts as missing.
 QString textOf(const QVariant &value)
@@ -127,6 +128,7 @@ SavedWork readSavedWork(QSettings &settings)
     work.nickname = textOf(settings.value(kNicknameKey));
     work.recent = readTexts(settings, kRecentKey, kNicknameKey, SavedWork::kRecentLimit);
     work.target = textOf(settings.value(kTargetKey));
+    work.symbolSkinTone = textOf(settings.value(kSkinToneKey));
     // The symbol finder drops on its own what cannot be a symbol.
     work.recentSymbols
         = readTexts(settings, kRecentSymbolsKey, kSymbolKey, SavedWork::kRecentSymbolLimit);
@@ -141,6 +143,7 @@ void writeSavedWork(QSettings &settings, const SavedWork &work)
     // Written even when empty: removing them would take along whatever another version keeps
     // under their names.
     settings.setValue(kTargetKey, work.target);
+    settings.setValue(kSkinToneKey, work.symbolSkinTone);
     writeTexts(settings, kRecentKey, kNicknameKey, work.recent);
     writeTexts(settings, kRecentSymbolsKey, kSymbolKey, work.recentSymbols);
     writeTexts(settings, kFavouriteSymbolsKey, kSymbolKey, work.favouriteSymbols);

@@ -14,6 +14,7 @@ struct SavedWork
     QString target; // the key of the place the nickname is composed for; empty when none
     QStringList recentSymbols; // the symbol finder's, newest first
     QStringList favouriteSymbols;
+    QString symbolSkinTone; // the symbol finder's, "1" to "5"; empty when none
     // The file cannot be read at all: nothing of it is used. A file this version can read is
     // used whatever else it holds: keys it does not know (another version's, or typed by hand)
     // are passed over, a value of the wrong kind counts as missing, repeats are dropped.

@@ -27,7 +27,7 @@ SymbolRecord symbolAt(int index)
 bool isEmojiSymbol(int index)
 {
     // The emoji come first, in CLDR's order.
-    return index < table().counts.emoji - table().counts.emojiWithoutFont;
+    return index < table().counts.emoji;
 }
 
 std::span<const quint16> symbolSetMembers(SymbolSet set)
@@ -40,4 +40,33 @@ std::span<const quint16> symbolSetMembers(SymbolSet set)
 SymbolTableCounts symbolTableCounts()
 {
     return table().counts;
+}
+
+int symbolBase(int index)
+{
+    return table().rows[index].base;
+}
+
+int symbolSkinTone(int index)
+{
+    return table().rows[index].tone;
+}
+
+int symbolInSkinTone(int index, int tone)
+{
+    const SymbolTableRow &row = table().rows[index];
+    if (tone == kNoSkinTone)
+        return row.base;
+    if (row.toneSet < 0 || tone < 1 || tone > kSkinToneCount)
+        return -1;
+    return table().toneSets[row.toneSet][tone - 1];
+}
+
+std::span<const quint16> symbolGenderForms(int index)
+{
+    const int set = table().rows[index].genderSet;
+    if (set < 0)
+        return {};
+    const std::span<const int> starts = table().genderStarts;
+    return table().genderMembers.subspan(starts[set], starts[set + 1] - starts[set]);
 }

@@ -4,7 +4,10 @@
 #include "text/symboltable.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,14 @@ QStringList firstResults(const QString &query, int count)
 QStringList allResults(const QString &query)
 {
     return firstResults(query, catalogue().size());
+}
+
+// Where the build read Unicode's data: QUORVEL_UNICODE_DIR, as the build is told, or the
+// Debian packages' folder.
+QString unicodeDir()
+{
+    const QString dir = qEnvironmentVariable("QUORVEL_UNICODE_DIR");
+    return dir.isEmpty() ? QStringLiteral("/usr/share/unicode") : dir;
 }
 
 } // namespace
@@ -200,19 +211,119 @@ private slots:
         }
     }
 
-    // What no installed font draws was left out when the table was made; too much of it would
-    // mean the build machine lacks the fonts the program depends on.
-    void fewLeftOutForWantOfAFont()
+    // Unicode's own list of emoji, read here apart from the build's script: every emoji in a
+    // skin tone is an entry under its emoji without tones, and the Emoji set lists each emoji
+    // once, in no tone. The counts before and after are printed.
+    void oneEntryPerEmojiOnUnicodesList()
     {
+        QFile file(unicodeDir() + QStringLiteral("/emoji/emoji-test.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("Unicode's emoji list is not where the build read it");
+        const QList<int> cells = catalogue().members(SymbolSet::Emoji);
+        int listed = 0, toned = 0, tonedHere = 0;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine();
+            if (!line.contains("; fully-qualified"))
+                continue;
+            ++listed;
+            QList<char32_t> points;
+            for (const QByteArray &point : line.left(line.indexOf(';')).simplified().split(' '))
+                points << char32_t(point.toUInt(nullptr, 16));
+            const auto isTone = [](char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; };
+            if (std::none_of(points.begin(), points.end(), isTone))
+                continue;
+            const QString text = QString::fromUcs4(points.constData(), points.size());
+            ++toned;
+            const int id = catalogue().idOf(text);
+            if (id < 0)
+                continue; // newer than CLDR's Turkish names
+            ++tonedHere;
+            const int base = catalogue().baseOf(id);
+            QVERIFY2(base != id && catalogue().skinToneOf(base) == 0, qPrintable(text));
+            QVERIFY2(cells.contains(base), qPrintable(text));
+        }
         const SymbolTableCounts counts = symbolTableCounts();
-        qInfo("emoji: %d with a Turkish name, %d left out for want of a font (%d newer than "
-              "CLDR's Turkish names); symbols: %d, %d left out for want of a font",
-            counts.emoji, counts.emojiWithoutFont, counts.emojiWithoutTurkishName, counts.symbols,
-            counts.symbolsWithoutFont);
-        QVERIFY(counts.emoji > 3000);
-        QVERIFY(counts.symbols > 1000);
-        QVERIFY(counts.emojiWithoutFont * 20 <= counts.emoji);
-        QVERIFY(counts.symbolsWithoutFont * 20 <= counts.symbols);
+        qInfo("Unicode's list: %d emoji, %d of them in skin tones. Named in Turkish: %d emoji, "
+              "%d in skin tones; cells in \"Emoji\": %lld",
+            listed, toned, counts.emoji, counts.emojiToneVariants,
+            static_cast<long long>(cells.size()));
+        QCOMPARE(tonedHere, counts.emojiToneVariants);
+        QVERIFY(toned - tonedHere <= counts.emojiWithoutTurkishName);
+        QVERIFY(counts.emoji > 3000 && counts.emojiToneVariants > 1500);
+        QCOMPARE(cells.size(), counts.emoji - counts.emojiToneVariants);
+        for (const int id : cells)
+            QCOMPARE(catalogue().skinToneOf(id), 0);
+    }
+
+    void variants_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<QString>("inFirstTone");
+        QTest::addColumn<QStringList>("genderForms");
+        QTest::newRow("emoji without tones") << "👍"
+                                             << "👍" << 0 << "👍🏻" << QStringList {};
+        QTest::newRow("in a tone") << "👍🏽"
+                                   << "👍" << 3 << "👍🏻" << QStringList {};
+        QTest::newRow("needs U+FE0F without a tone")
+            << "☝🏿"
+            << "☝️" << 5 << "☝🏻" << QStringList {};
+        QTest::newRow("gender forms") << "🙋‍♀️"
+                                      << "🙋‍♀️" << 0 << "🙋🏻‍♀️"
+                                      << QStringList { "🙋", "🙋‍♂️", "🙋‍♀️" };
+        QTest::newRow("hair, in a tone")
+            << "👩🏽‍🦰"
+            << "👩‍🦰" << 3 << "👩🏻‍🦰"
+            << QStringList { "👨‍🦰", "👩‍🦰", "🧑‍🦰" };
+        QTest::newRow("job") << "🧑‍⚕️"
+                             << "🧑‍⚕️" << 0 << "🧑🏻‍⚕️"
+                             << QStringList { "🧑‍⚕️", "👨‍⚕️", "👩‍⚕️" };
+        QTest::newRow("two tones, under the emoji of one")
+            << "🫱🏻‍🫲🏼"
+            << "🤝" << kMixedSkinTones << "🤝🏻" << QStringList {};
+        QTest::newRow("no tones, gender forms")
+            << "👯"
+            << "👯" << 0 << "" << QStringList { "👯", "👯‍♂️", "👯‍♀️" };
+        QTest::newRow("a family is no gender form")
+            << "👨‍👩‍👦"
+            << "👨‍👩‍👦" << 0 << "" << QStringList {};
+        QTest::newRow("symbol") << "★"
+                                << "★" << 0 << "" << QStringList {};
+    }
+    void variants()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, base);
+        QFETCH(int, tone);
+        QFETCH(QString, inFirstTone);
+        QFETCH(QStringList, genderForms);
+        const int id = catalogue().idOf(text);
+        QVERIFY(id >= 0);
+        QCOMPARE(catalogue().textOf(catalogue().baseOf(id)), base);
+        QCOMPARE(catalogue().skinToneOf(id), tone);
+        const int toned = catalogue().inSkinTone(id, 1);
+        QCOMPARE(toned < 0 ? QString() : catalogue().textOf(toned), inFirstTone);
+        QCOMPARE(catalogue().inSkinTone(id, 0), catalogue().baseOf(id));
+        QStringList forms;
+        for (const int form : catalogue().genderForms(id))
+            forms << catalogue().textOf(form);
+        QCOMPARE(forms, genderForms);
+        QCOMPARE(catalogue().hasVariants(id), toned >= 0 || !forms.isEmpty());
+    }
+
+    // Words find an emoji once, never its tones; CLDR names those after it ("… : orta cilt tonu").
+    void wordsFindNoSkinTones_data()
+    {
+        QTest::addColumn<QString>("query");
+        for (const char *query : { "ta", "el", "kadın", "baş parmak", "cilt tonu" })
+            QTest::newRow(query) << QString::fromUtf8(query);
+    }
+    void wordsFindNoSkinTones()
+    {
+        QFETCH(QString, query);
+        for (const int id : catalogue().search(query))
+            QVERIFY2(catalogue().baseOf(id) == id, qPrintable(catalogue().textOf(id)));
     }
 
     void search_data()
@@ -236,7 +347,15 @@ private slots:
         QTest::newRow("word beginnings, no diacritics") << "sonsuz isaret" << QStringList { "∞" };
         QTest::newRow("no match") << "qxzqxz" << QStringList {};
         QTest::newRow("only a prefix of a longer query word") << "kalpkalp" << QStringList {};
-        QTest::newRow("nothing but signs") << "★ ?!" << QStringList {};
+        // A symbol pasted finds itself first, then what the query's words find.
+        QTest::newRow("pasted symbol") << "★" << QStringList { "★" };
+        QTest::newRow("pasted emoji in a tone") << "👍🏽" << QStringList { "👍🏽" };
+        QTest::newRow("pasted flag, not its letters") << " 🇹🇷 " << QStringList { "🇹🇷" };
+        QTest::newRow("pasted keycap") << "#️⃣" << QStringList { "#️⃣" };
+        QTest::newRow("symbols among signs") << "★ ?! ☆★" << QStringList { "★", "☆" };
+        QTest::newRow("symbol and a word")
+            << "👑 kalp" << QStringList { "👑" } + firstResults(QStringLiteral("kalp"), 2);
+        QTest::newRow("nothing but signs") << "?! -" << QStringList {};
         QTest::newRow("1000 characters, one word") << QString(1000, u'a') << QStringList {};
         QTest::newRow("1000 characters, 500 words") << QStringLiteral("a ").repeated(250)
                 + QStringLiteral("b ").repeated(250) << firstResults(QStringLiteral("a b"), 5);
