@@ -34,7 +34,7 @@ double processorMilliseconds()
     const auto ticks = [](const FILETIME &time) {
         return double((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime);
     };
-    return (ticks(kernel) + ticks(user)) / 10000; // in units of 100 ns
+    return (ticks(kernel) + ticks(user)) / 10000; // counted in 100 ns
 #else
     return double(std::clock()) * 1000 / CLOCKS_PER_SEC;
 #endif

@@ -5,9 +5,9 @@
 
 #include <QTest>
 
-// Offscreen, Qt for Windows draws text with FreeType, hinted fully: that widens Wine's Tahoma
-// by a pixel here and there beyond the design, which Windows' own Tahoma and the Linux
-// desktop's hinting (vertical only) never do. The tests measure with the desktop's hinting.
+// Offscreen, Qt for Windows draws text with FreeType hinted fully, which widens Wine's Tahoma
+// a pixel here and there beyond the design. The tests measure as on the Linux desktop, with
+// the glyphs hinted vertically only.
 inline void hintAsTheDesktopsDo()
 {
 #ifdef Q_OS_WIN
