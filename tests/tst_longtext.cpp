@@ -13,32 +13,11 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 
-#include <ctime>
 #include <functional>
 #include <limits>
 #include <memory>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace {
-
-// The processor time this program has used so far. Windows' clock() counts the time since the
-// program started instead, busy or not.
-double processorMilliseconds()
-{
-#ifdef Q_OS_WIN
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    const auto ticks = [](const FILETIME &time) {
-        return double((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-    };
-    return (ticks(kernel) + ticks(user)) / 10000; // counted in 100 ns
-#else
-    return double(std::clock()) * 1000 / CLOCKS_PER_SEC;
-#endif
-}
 
 // Long enough for the edit to draw the text itself, and for bulk edits.
 constexpr int kLong = LongTextEdit::kLongTextLength * 3;
