@@ -22,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -427,8 +429,12 @@ private slots:
             writeFile(target, kOldContents);
         }
         if (folder == QLatin1String("read-only")) {
+#ifdef Q_OS_UNIX
             if (geteuid() == 0)
                 QSKIP("file modes do not bind the superuser");
+#else
+            QSKIP("a read-only folder still takes new files on Windows");
+#endif
             QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         }
         const qint64 took = flow({ "Yes", target, "OK" });
@@ -599,7 +605,8 @@ private slots:
         QCOMPARE(m_script.seen().size(), 4);
         QVERIFY(
             m_script.seen().last().startsWith(QStringLiteral("İndirilen dosya çalıştırılamadı.")));
-        QVERIFY(m_script.seen().last().contains(targetPath()));
+        // as Windows writes paths, with backslashes
+        QVERIFY(m_script.seen().last().contains(QDir::toNativeSeparators(targetPath())));
         QVERIFY(readFile(targetPath()) == "installer");
     }
 

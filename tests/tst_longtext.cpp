@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 
-#include <ctime>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -270,9 +269,9 @@ private slots:
 
         PaintCounter paints;
         field->installEventFilter(&paints);
-        const std::clock_t before = std::clock();
+        const double before = processorMilliseconds();
         QTest::qWait(1600);
-        const double milliseconds = double(std::clock() - before) * 1000 / CLOCKS_PER_SEC;
+        const double milliseconds = processorMilliseconds() - before;
         field->removeEventFilter(&paints);
 
         if (QGuiApplication::styleHints()->cursorFlashTime() >= 2)

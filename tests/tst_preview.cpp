@@ -1,3 +1,4 @@
+#include "modal.h"
 #include "testmain.h"
 
 #include "composer/nicknamepreview.h"
@@ -427,8 +428,8 @@ private slots:
                 nickname += fragments[random.bounded(int(fragments.size()))];
         }
 
-        QElapsedTimer timer;
-        timer.start();
+        // Processor time: a busy machine must not make a quick reading look slow.
+        const double started = processorMilliseconds();
         const ParsedNickname parsed = MarkupPreview(kCodes).parse(nickname);
         verifyConsistent(parsed, kCodes);
         if (visible >= 0)
@@ -441,7 +442,8 @@ private slots:
         QVERIFY(!preview.grab().isNull());
         preview.selectAll();
         QCOMPARE(preview.selectedText(), parsed.visibleText);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        const double took = processorMilliseconds() - started;
+        QVERIFY2(took < 5000, qPrintable(QString::number(took) + " ms"));
     }
 
     void layout()

@@ -12,7 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -200,4 +205,19 @@ bool showComposer()
     composer()->show();
     composer()->activateWindow();
     return QTest::qWaitForWindowActive(composer());
+}
+
+double processorMilliseconds()
+{
+#ifdef Q_OS_WIN
+    // Windows' clock() counts the time since the program started, busy or not.
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME &time) {
+        return double((quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+    };
+    return (ticks(kernel) + ticks(user)) / 10000; // counted in 100 ns
+#else
+    return double(std::clock()) * 1000 / CLOCKS_PER_SEC;
+#endif
 }

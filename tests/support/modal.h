@@ -61,3 +61,7 @@ QString captionOf(const QWidget *control);
 
 // True once `condition` holds, processing events meanwhile; false after the timeout.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+// The processor time this program has used so far, in milliseconds: what a piece of work
+// costs, however busy the machine.
+double processorMilliseconds();
