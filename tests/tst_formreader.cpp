@@ -1,3 +1,4 @@
+#include "../fuzz/heldcharacters.h"
 #include "text/characters.h"
 #include "text/emoticonemoji.h"
 #include "text/emoticons.h"
@@ -35,61 +36,9 @@ FormReading readBack(const QString &text, const QString &html = {})
     return readDecoratedText(text, html, paletteCodes());
 }
 
-// One character of the preview as `form` can carry it: a picture by the emoji it becomes (a
-// typed emoji is the same to every form), text with the styles and colour the form keeps. Space
-// shows no colour; the game leaves out every §; Markdown keeps italics off spaces; styled
-// letters carry bold and italic only where a letter shows them, so there a character is what
-// the form writes for it.
-QString characterKey(
-    const ParsedNickname &parsed, const PreviewCharacter &character, std::optional<OutputForm> form)
+QStringList shownCharacters(const QString &nickname, OutputForm form)
 {
-    const PreviewRun &run = parsed.runs[character.run];
-    const QString text = parsed.visibleText.sliced(character.start, character.length);
-    if (run.isPicture()) {
-        const QString emoji = emojiForEmoticon(parsed.pictureCode(run));
-        const bool asEmoji = !emoji.isEmpty() && !(form && isMinecraftForm(*form));
-        return QStringLiteral("picture ") + (asEmoji ? emoji : parsed.pictureCode(run));
-    }
-    if (!emoticonForEmoji(text).isEmpty())
-        return QStringLiteral("picture ") + text;
-    if (form && isMinecraftForm(*form) && text.contains(u'\u00A7'))
-        return {};
-    const bool blank = text.trimmed().isEmpty();
-    const bool colors
-        = !form || (*form != OutputForm::PlainUnicode && *form != OutputForm::DiscordMarkdown);
-    QString key = text;
-    if (form == OutputForm::PlainUnicode) {
-        QString styled = text;
-        if (run.bold || run.italic) {
-            styled = styledText(run.bold && run.italic ? LetterStyle::BoldItalic
-                    : run.bold                         ? LetterStyle::Bold
-                                                       : LetterStyle::Italic,
-                styled);
-        }
-        return styled + QLatin1StringView(run.underline ? "_" : "")
-            + QLatin1StringView(run.strikeOut ? "-" : "");
-    }
-    const bool italic = run.italic && !(form == OutputForm::DiscordMarkdown && blank);
-    key += QStringLiteral(" %1%2%3%4")
-               .arg(run.bold ? u'b' : u'.')
-               .arg(italic ? u'i' : u'.')
-               .arg(run.underline ? u'u' : u'.')
-               .arg(run.strikeOut ? u's' : u'.');
-    if (colors && !blank && run.color.isValid())
-        key += u' ' + run.color.name();
-    return key;
-}
-
-QStringList shownCharacters(const QString &nickname, std::optional<OutputForm> form)
-{
-    const ParsedNickname parsed = parse(nickname);
-    QStringList keys;
-    for (const PreviewCharacter &character : parsed.characters) {
-        const QString key = characterKey(parsed, character, form);
-        if (!key.isEmpty())
-            keys.append(key);
-    }
-    return keys;
+    return heldCharacters(parse(nickname), form);
 }
 
 // Nicknames that reach every part of the writers: each style alone and crossed, colours,
@@ -290,6 +239,24 @@ void TestFormReader::readmeExamples_data()
     QTest::newRow("minimessage") << QStringLiteral(
         "<b>Ali</b> <gradient:#FF0000:#0000FF>Ayşe</gradient> :)")
                                  << gradient;
+    // The examples of "Biçimli yapıştır".
+    QTest::newRow("paste: styled letters") << QStringLiteral("𝐀𝐥𝐢 A̲y̲ş̲e̲ 🙂")
+                                           << QStringLiteral("[b]Ali[/b] [u]Ayşe[/u] :)");
+    QTest::newRow("paste: bbcode")
+        << QStringLiteral("[b]Ali[/b] [color=#FF0000]A[/color][color=#AA0055]y[/color]"
+                          "[color=#5500AA]ş[/color][color=#0000FF]e[/color]")
+        << QStringLiteral("[b]Ali[/b] [c=#FF0000]Ayşe[/c=#0000FF]");
+    QTest::newRow("paste: html") << QStringLiteral(
+        "<strong>Ali</strong> <font color=\"red\">Ayşe</font> &lt;3")
+                                 << QStringLiteral("[b]Ali[/b] [c=#FF0000]Ayşe[/c] <3");
+    QTest::newRow("paste: discord") << QStringLiteral("***Ali*** __Ayşe__ ~~x~~ \\*")
+                                    << QStringLiteral("[b][i]Ali[/i][/b] [u]Ayşe[/u] [s]x[/s] *");
+    QTest::newRow("paste: minecraft")
+        << QStringLiteral("&lAli&r §cAyşe &x&1&2&3&4&5&6x")
+        << QStringLiteral("[b]Ali[/b] [c=#FF5555]Ayşe[/c] [c=#123456]x[/c]");
+    QTest::newRow("paste: minimessage")
+        << QStringLiteral("<b>Ali</b> <gradient:#FF0000:#0000FF>Ayşe</gradient> <red>\\<3")
+        << QStringLiteral("[b]Ali[/b] [c=#FF0000]Ayşe[/c=#0000FF] [c=#FF5555]<3[/c]");
 }
 
 void TestFormReader::readmeExamples()

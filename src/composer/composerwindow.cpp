@@ -1,5 +1,6 @@
 #include "composer/composerwindow.h"
 
+#include "composer/formattedpaste.h"
 #include "platform/accesskeys.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
@@ -187,6 +188,7 @@ void ComposerWindow::createNickField()
     m_nickEdit->setGeometry(8, 408, 353, 21);
     m_nickEdit->setMaxLength(std::numeric_limits<int>::max()); // never cut what the user built
     connect(m_nickEdit, &QLineEdit::textChanged, this, &ComposerWindow::nicknameChanged);
+    new FormattedPaste(m_nickEdit); // owned by the field
 
     m_nickLabel = new QLabel(QStringLiteral("Nick'inizin Kodları"), m_client);
     m_nickLabel->setObjectName(QStringLiteral("nickLabel"));
