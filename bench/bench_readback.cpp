@@ -1,6 +1,7 @@
 // "Biçimli yapıştır" on a mebibyte of each form "Farklı kopyala" writes, beside what a bare
 // QLineEdit and QTextEdit take to be given the same text. Prints each form's ratio to the
 // line edit last (we hold it to 2).
+#include "app/windowset.h"
 #include "composer/composerwindow.h"
 #include "platform/application.h"
 #include "text/formreader.h"

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <vector>
 
 namespace {
@@ -137,19 +136,13 @@ public:
     {
         if (!isOpen(key))
             return false;
-        for (;;) {
-            const Entry entry = std::move(m_entries.back());
-            m_entries.pop_back();
-            --m_open[entry.key];
-            endColor(entry, shown);
-            if (entry.key == key)
-                return true;
-        }
+        while (closeLast(shown) != key) { }
+        return true;
     }
     void closeAll(Shown &shown)
     {
         while (!m_entries.empty())
-            close(m_entries.back().key, shown);
+            closeLast(shown);
     }
 
 private:
@@ -158,6 +151,15 @@ private:
         QString key;
         Look look;
     };
+    // The name of the tag it closed.
+    QString closeLast(Shown &shown)
+    {
+        Entry entry = std::move(m_entries.back());
+        m_entries.pop_back();
+        --m_open[entry.key];
+        endColor(entry, shown);
+        return std::move(entry.key);
+    }
     // A gradient spans the text its tag holds, known once the tag ends.
     void endColor(const Entry &entry, Shown &shown) const
     {
@@ -214,62 +216,65 @@ bool isSeparatorAfter(QStringView text, qsizetype at, QChar first)
     return i >= 0 && text[i] == first;
 }
 
-Shown readBBCode(QStringView text)
+// A BBCode tag the nickname can say, from the [ at `at` to the ] at `end`.
+struct BBCodeTag
+{
+    qsizetype start = 0;
+    qsizetype end = 0; // past the ]
+    QString key;
+    bool closing = false;
+    std::optional<QRgb> color;
+    std::optional<Style> style;
+    bool paired = false;
+};
+
+std::optional<BBCodeTag> bbcodeTag(QStringView text, qsizetype at, qsizetype end)
 {
     static const std::initializer_list<StyleTag> kStyles
         = { { QLatin1StringView("b"), Bold }, { QLatin1StringView("i"), Italic },
               { QLatin1StringView("u"), Underline }, { QLatin1StringView("s"), StrikeOut } };
+    QStringView body = text.sliced(at + 1, end - at - 1);
+    BBCodeTag tag { at, end + 1, {}, body.startsWith(u'/') };
+    if (tag.closing)
+        body = body.sliced(1);
+    const qsizetype equals = body.indexOf(u'=');
+    const QStringView name = equals < 0 ? body : body.left(equals);
+    if (equals < 0 && (tag.style = styleNamed(name, kStyles))) {
+        tag.key = name.toString().toLower();
+        return tag;
+    }
+    if (!sameLetters(name, QLatin1StringView("color")) || tag.closing != (equals < 0))
+        return std::nullopt;
+    tag.key = QStringLiteral("color");
+    if (tag.closing)
+        return tag;
+    QStringView value = body.sliced(equals + 1);
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
+        && value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    tag.color = cssColor(value);
+    return tag.color ? std::optional(tag) : std::nullopt;
+}
+
+Shown readBBCode(QStringView text)
+{
     // The tags first, paired, so that a tag without its partner stays text.
-    struct Tag
-    {
-        qsizetype start;
-        qsizetype end; // past the ]
-        QString key;
-        bool closing;
-        Look look; // for an opening tag: what it changes
-        std::optional<QRgb> color;
-        std::optional<Style> style;
-        bool paired = false;
-    };
-    std::vector<Tag> tags;
+    std::vector<BBCodeTag> tags;
     QHash<QString, std::vector<size_t>> open;
     for (qsizetype at = text.indexOf(u'['); at >= 0; at = text.indexOf(u'[', at + 1)) {
         const qsizetype end = tagEnd(text, at, u'[', u']');
-        if (end < 0)
+        std::optional<BBCodeTag> tag = end < 0 ? std::nullopt : bbcodeTag(text, at, end);
+        if (!tag)
             continue;
-        QStringView body = text.sliced(at + 1, end - at - 1);
-        Tag tag { at, end + 1, {}, body.startsWith(u'/'), {}, {}, {} };
-        if (tag.closing)
-            body = body.sliced(1);
-        const qsizetype equals = body.indexOf(u'=');
-        const QStringView name = equals < 0 ? body : body.left(equals);
-        if (sameLetters(name, QLatin1StringView("color"))) {
-            tag.key = QStringLiteral("color");
-            if (!tag.closing) {
-                QStringView value = equals < 0 ? QStringView() : body.sliced(equals + 1);
-                if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'')
-                    && value.back() == value.front())
-                    value = value.sliced(1, value.size() - 2);
-                tag.color = cssColor(value);
-                if (!tag.color)
-                    continue;
-            } else if (equals >= 0) {
-                continue;
-            }
-        } else if (equals < 0 && (tag.style = styleNamed(name, kStyles))) {
-            tag.key = name.toString().toLower();
-        } else {
-            continue;
-        }
-        std::vector<size_t> &stack = open[tag.key];
-        if (!tag.closing) {
+        std::vector<size_t> &stack = open[tag->key];
+        if (!tag->closing) {
             stack.push_back(tags.size());
         } else if (!stack.empty()) {
             tags[stack.back()].paired = true;
             stack.pop_back();
-            tag.paired = true;
+            tag->paired = true;
         }
-        tags.push_back(tag);
+        tags.push_back(*tag);
         at = end;
     }
 
@@ -286,12 +291,13 @@ Shown readBBCode(QStringView text)
              i = part.indexOf(QChar(0x200B), i + 1)) {
             if (isSeparatorAfter(text, copied + i, u'[')) {
                 shown.append(text.sliced(from, copied + i - from), look);
+                shown.explain(1); // only the form's writer puts it there
                 from = copied + i + 1;
             }
         }
         shown.append(text.sliced(from, until - from), look);
     };
-    for (const Tag &tag : tags) {
+    for (const BBCodeTag &tag : tags) {
         if (!tag.paired)
             continue;
         copyText(tag.start);
@@ -576,7 +582,8 @@ Shown readHtml(QStringView text, bool rendered)
             continue;
         const QStringView body = text.sliced(at + 1, end - at - 1);
         const TagText tag = splitTag(body, u' ');
-        const bool declaration = body.startsWith(u'!') || body.startsWith(u'?');
+        // <!DOCTYPE …> and <?xml …?> say nothing a page shows.
+        const bool declaration = rendered && (body.startsWith(u'!') || body.startsWith(u'?'));
         if (!declaration && (tag.name.isEmpty() || !(rendered || isKnownElement(tag.name))))
             continue;
         appendText(text.sliced(copied, at - copied));
@@ -1021,7 +1028,7 @@ Shown readMarkdown(QStringView text)
     Shown shown;
     for (const Toggle &toggle : toggles)
         shown.explain(toggle.length);
-    shown.explain(2 * qsizetype(escapes.size()));
+    shown.explain(2 * qsizetype(escapes.size()) + qsizetype(separators.size()));
     std::array<int, StyleCount> depth {};
     Look look;
     qsizetype copied = 0;
