@@ -74,9 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ParsedNickname parsed = preview.parse(nickname);
     if (!formCanHold(parsed.visibleText, form))
         return 0;
-    const FormReading reading = readDecoratedText(convertNickname(parsed, form), {}, kCodes);
-    FUZZ_CHECK(
-        heldCharacters(preview.parse(reading.nickname), form) == heldCharacters(parsed, form),
-        "what the form wrote does not read back as the nickname");
+    const QString written = convertNickname(parsed, form);
+    const FormReading reading = readDecoratedText(written, {}, kCodes);
+    const bool same
+        = heldCharacters(preview.parse(reading.nickname), form) == heldCharacters(parsed, form);
+    if (!same) {
+        std::fprintf(stderr, "written: %s\nread: %s\n", qPrintable(written.left(400)),
+            qPrintable(reading.nickname.left(400)));
+    }
+    FUZZ_CHECK(same, "what the form wrote does not read back as the nickname");
     return 0;
 }

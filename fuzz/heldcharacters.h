@@ -52,10 +52,17 @@ inline QString heldCharacter(
     return key;
 }
 
+// The invisible separator after a bracket, which keeps text that would read as a tag from
+// being one (the tags have no escape), shows nothing and is left out.
 inline QStringList heldCharacters(const ParsedNickname &parsed, OutputForm form)
 {
     QStringList keys;
     for (const PreviewCharacter &character : parsed.characters) {
+        const QStringView text
+            = QStringView(parsed.visibleText).sliced(character.start, character.length);
+        if (text == u"\u200B" && character.start > 0
+            && parsed.visibleText[character.start - 1] == u'[')
+            continue;
         const QString key = heldCharacter(parsed, character, form);
         if (!key.isEmpty())
             keys.append(key);

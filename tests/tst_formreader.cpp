@@ -1,3 +1,4 @@
+#include "../fuzz/fuzzinput.h"
 #include "../fuzz/heldcharacters.h"
 #include "text/characters.h"
 #include "text/emoticonemoji.h"
@@ -7,9 +8,10 @@
 #include "text/outputforms.h"
 #include "text/styledletters.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
+#include <ctime>
+#include <limits>
 #include <optional>
 
 Q_DECLARE_METATYPE(OutputForm)
@@ -81,18 +83,6 @@ const EscapedText kEscapedTexts[] = {
         { OutputForm::MiniMessage, OutputForm::Html } },
     { u"[b]x[/b] [[/b]] [color=#FF0000]y[/color]", { OutputForm::BBCode } },
 };
-
-// Lone surrogates as every clipboard passes them on.
-QString withoutLoneSurrogates(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
-}
 
 } // namespace
 
@@ -317,24 +307,32 @@ void TestFormReader::hostileInput()
     QFETCH(QString, startsWith);
     const FormReading reading = readBack(text);
     QVERIFY2(reading.nickname.startsWith(startsWith), qPrintable(reading.nickname.left(40)));
-    QCOMPARE(reading.invalidUtf16, text != withoutLoneSurrogates(text));
+    QCOMPARE(reading.invalidUtf16, fuzz::hasLoneSurrogate(text));
 }
 
-// Twice the text costs about twice the time, in every form.
+// Eight times the text costs about eight times the time, in every form: the best of three
+// runs in processor time, which a busy machine disturbs less than the clock.
 void TestFormReader::linearTime()
 {
     const QString nickname
         = QStringLiteral("[b]Ali[/b] [c=#FF0000]Ayşe[/c=#0000FF] :) [u][i]x & <y> *z*[/i][/u] ");
+    const auto cpuNanoseconds = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    };
     for (const OutputForm form : outputForms()) {
         const QString unit = convertNickname(parse(nickname), form);
         const auto timeFor = [&](int copies) {
             const QString text = unit.repeated(copies);
-            QElapsedTimer timer;
-            timer.start();
-            readBack(text);
-            return timer.nsecsElapsed();
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int run = 0; run < 3; ++run) {
+                const qint64 start = cpuNanoseconds();
+                readBack(text);
+                best = std::min(best, cpuNanoseconds() - start);
+            }
+            return best;
         };
-        timeFor(500);
         const qint64 small = timeFor(2000);
         const qint64 large = timeFor(16000);
         QVERIFY2(large < small * 8 * 4, qPrintable(outputFormKey(form)));

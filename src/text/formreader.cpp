@@ -1223,8 +1223,8 @@ QString pictureCode(QStringView character, const QSet<QString> &codes)
     return codes.contains(code) ? code : QString();
 }
 
-// `separateBrackets` puts an invisible character after every bracket of the text, so that
-// none reads as a tag.
+// `separateBrackets` puts an invisible character after every bracket of the text that starts a
+// tag of the nickname, so that none reads as one.
 Visible visibleCharacters(const Shown &shown, const QSet<QString> &codes, bool separateBrackets)
 {
     Visible visible;
@@ -1247,7 +1247,7 @@ Visible visibleCharacters(const Shown &shown, const QSet<QString> &codes, bool s
             c.paint = Paint::Any;
         } else {
             visible.text += character;
-            if (separateBrackets && character.front() == u'[')
+            if (separateBrackets && nicknameTagLength(text, at) > 0)
                 visible.text += QChar(0x200B);
             c.paint = look.color < 0 ? Paint::None : isBlank(character) ? Paint::Any : Paint::Color;
             if (c.paint == Paint::Color)
@@ -1456,8 +1456,8 @@ QString toNickname(const Shown &shown, const QStringList &emoticonCodes)
     QString nickname = writeTags(visible, colorRuns(visible.characters, true));
     if (showsAsRead(nickname, visible, preview))
         return nickname;
-    // Text that reads as a tag, or an emoticon code that takes a gradient's step: every
-    // bracket kept text, every colour its own.
+    // Text that reads as a tag (the tags have no escape), or an emoticon code that takes a
+    // gradient's step: every such bracket kept text, every colour its own.
     visible = visibleCharacters(shown, codes, true);
     return writeTags(visible, colorRuns(visible.characters, false));
 }

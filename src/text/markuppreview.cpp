@@ -183,6 +183,14 @@ QRgb gradientStep(const ColorPair &pair, qsizetype character)
 
 } // namespace
 
+qsizetype nicknameTagLength(QStringView text, qsizetype at)
+{
+    if (at < 0 || at >= text.size() || text[at] != u'[')
+        return 0;
+    const std::optional<Tag> tag = readTag(text, at);
+    return tag ? tag->length : 0;
+}
+
 QRgb gradientColor(QRgb from, QRgb to, qsizetype index, qsizetype count)
 {
     const qsizetype steps = count - 1;

@@ -61,6 +61,10 @@ struct ParsedNickname
 // to the nearest value.
 QRgb gradientColor(QRgb from, QRgb to, qsizetype index, qsizetype count);
 
+// The length of the tag the add-on reads at `at` (a '['), whether or not it finds its partner;
+// 0 where none starts there.
+qsizetype nicknameTagLength(QStringView text, qsizetype at);
+
 // Reads the messenger add-on's tags into styled runs, as the contact will see them.
 //
 // - [b] [i] [u] [s] and [c=#RRGGBB] are closed by [/b] [/i] [/u] [/s] and [/c]; closing a
