@@ -1,5 +1,6 @@
 #include "composer/composerwindow.h"
 
+#include "composer/formattedpaste.h"
 #include "platform/accesskeys.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
@@ -194,6 +195,7 @@ void ComposerWindow::createNickField()
     m_nickname = new NicknameModel(paletteEmoticonCodes(), this);
     connect(m_nickEdit, &QLineEdit::textChanged, m_nickname, &NicknameModel::setText);
     connect(m_nickEdit, &QLineEdit::textChanged, this, &ComposerWindow::nicknameChanged);
+    new FormattedPaste(m_nickEdit); // owned by the field
 
     m_nickLabel = new QLabel(QStringLiteral("Nick'inizin Kodları"), m_client);
     m_nickLabel->setObjectName(QStringLiteral("nickLabel"));

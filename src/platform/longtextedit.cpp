@@ -602,7 +602,8 @@ void LongTextEdit::contextMenuEvent(QContextMenuEvent *event)
         connect(action, &QAction::triggered, this, handler);
     };
     const bool largeSelection = hasSelectedText() && selectionLength() >= kBulkEditLength;
-    for (QAction *action : menu->actions()) {
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
         if (isCaption(action, "&Undo")) {
             action->setEnabled(!isReadOnly() && canUndo());
             rewire(action, [this] { undoStep(); });
@@ -614,6 +615,11 @@ void LongTextEdit::contextMenuEvent(QContextMenuEvent *event)
                 if (!pasteInBulk(QClipboard::Clipboard))
                     paste();
             });
+            m_pasteActions.removeAll(nullptr);
+            for (const QPointer<QAction> &extra : std::as_const(m_pasteActions)) {
+                extra->setEnabled(action->isEnabled());
+                menu->insertAction(actions.value(actions.indexOf(action) + 1), extra);
+            }
         } else if (isCaption(action, "Cu&t") && largeSelection) {
             rewire(action, [this] {
                 copy();
@@ -751,9 +757,14 @@ bool LongTextEdit::replaceSelectionInBulk(const QString &insertion)
 // enough to matter; smaller ones are left to QLineEdit, with its undo step per character.
 bool LongTextEdit::replaceInBulk(int from, int to, const QString &insertion)
 {
-    if (isReadOnly() || echoMode() != Normal || !inputMask().isEmpty())
-        return false;
     if (qMax(qsizetype(to - from), insertion.size()) < kBulkEditLength)
+        return false;
+    return replaceAsStep(from, to, insertion);
+}
+
+bool LongTextEdit::replaceAsStep(int from, int to, QStringView insertion)
+{
+    if (isReadOnly() || echoMode() != Normal || !inputMask().isEmpty())
         return false;
     const QString before = text();
     const qsizetype kept = before.size() - (to - from);
@@ -773,6 +784,19 @@ bool LongTextEdit::replaceInBulk(int from, int to, const QString &insertion)
 void LongTextEdit::replaceText(const QString &text)
 {
     pushStep({ text, int(text.size()) }, false);
+}
+
+void LongTextEdit::insertAsStep(const QString &text)
+{
+    if (hasSelectedText())
+        replaceAsStep(selectionStart(), selectionEnd(), text);
+    else
+        replaceAsStep(cursorPosition(), cursorPosition(), text);
+}
+
+void LongTextEdit::addPasteAction(QAction *action)
+{
+    m_pasteActions.append(action);
 }
 
 EditState LongTextEdit::currentState() const

@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -47,6 +48,11 @@ public:
 
     // Replaces the whole text as one step of the history, the caret at the end.
     void replaceText(const QString &text);
+    // Puts `text` in place of the selection, or at the caret, as one step of the history, the
+    // caret after it.
+    void insertAsStep(const QString &text);
+    // Shown in the context menu right after Paste, enabled as Paste is.
+    void addPasteAction(QAction *action);
     // Undo and Redo as Ctrl+Z and Ctrl+Y do them: QLineEdit's steps of typing first, then
     // the edit's own.
     void undoStep();
@@ -96,6 +102,7 @@ private:
     bool handleKeyInBulk(QKeyEvent *event);
     bool pasteInBulk(QClipboard::Mode mode);
     bool replaceInBulk(int from, int to, const QString &insertion);
+    bool replaceAsStep(int from, int to, QStringView insertion);
     bool replaceSelectionInBulk(const QString &insertion);
 
     // History
@@ -121,4 +128,5 @@ private:
     bool m_applyingStep = false;
     bool m_userEdit = false;
     bool m_lineEditUndo = false;
+    QList<QPointer<QAction>> m_pasteActions;
 };

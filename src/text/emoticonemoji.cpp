@@ -104,7 +104,26 @@ const QHash<QStringView, QString> &emojiByCode()
     return table;
 }
 
+const QHash<QStringView, QString> &codeByEmoji()
+{
+    static const QHash<QStringView, QString> table = [] {
+        QHash<QStringView, QString> byEmoji;
+        for (const EmoticonEmoji &row : kEmoticonEmoji) {
+            const QStringView emoji(row.emoji);
+            if (!emoji.isEmpty() && !byEmoji.contains(emoji))
+                byEmoji.insert(emoji, QString::fromUtf16(row.code));
+        }
+        return byEmoji;
+    }();
+    return table;
+}
+
 } // namespace
+
+QString emoticonForEmoji(QStringView emoji)
+{
+    return codeByEmoji().value(emoji);
+}
 
 QString emojiForEmoticon(QStringView code)
 {

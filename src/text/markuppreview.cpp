@@ -177,18 +177,31 @@ QList<Tag> pairTags(QStringView text)
 
 QRgb gradientStep(const ColorPair &pair, qsizetype character)
 {
-    const qsizetype steps = pair.endCharacter - pair.firstCharacter - 1;
-    const qsizetype step = character - pair.firstCharacter;
-    if (steps <= 0)
-        return pair.from;
-    const auto component = [&](int from, int to) {
-        return from + int(std::lround(double(to - from) * double(step) / double(steps)));
-    };
-    return qRgb(component(qRed(pair.from), qRed(pair.to)),
-        component(qGreen(pair.from), qGreen(pair.to)), component(qBlue(pair.from), qBlue(pair.to)));
+    return gradientColor(pair.from, pair.to, character - pair.firstCharacter,
+        pair.endCharacter - pair.firstCharacter);
 }
 
 } // namespace
+
+qsizetype nicknameTagLength(QStringView text, qsizetype at)
+{
+    if (at < 0 || at >= text.size() || text[at] != u'[')
+        return 0;
+    const std::optional<Tag> tag = readTag(text, at);
+    return tag ? tag->length : 0;
+}
+
+QRgb gradientColor(QRgb from, QRgb to, qsizetype index, qsizetype count)
+{
+    const qsizetype steps = count - 1;
+    if (steps <= 0)
+        return from | 0xFF000000u;
+    const auto component = [&](int a, int b) {
+        return a + int(std::lround(double(b - a) * double(index) / double(steps)));
+    };
+    return qRgb(component(qRed(from), qRed(to)), component(qGreen(from), qGreen(to)),
+        component(qBlue(from), qBlue(to)));
+}
 
 MarkupPreview::MarkupPreview(const QStringList &emoticonCodes)
 {

@@ -56,6 +56,15 @@ struct ParsedNickname
     QString pictureCode(const PreviewRun &run) const { return emoticonCodes.value(run.emoticon); }
 };
 
+// The colour a gradient from `from` to `to` gives character `index` of the `count` between its
+// tags: the first has `from` exactly, the last `to`, each component stepping evenly and rounded
+// to the nearest value.
+QRgb gradientColor(QRgb from, QRgb to, qsizetype index, qsizetype count);
+
+// The length of the tag the add-on reads at `at` (a '['), whether or not it finds its partner;
+// 0 where none starts there.
+qsizetype nicknameTagLength(QStringView text, qsizetype at);
+
 // Reads the messenger add-on's tags into styled runs, as the contact will see them.
 //
 // - [b] [i] [u] [s] and [c=#RRGGBB] are closed by [/b] [/i] [/u] [/s] and [/c]; closing a

@@ -457,31 +457,6 @@ QList<Piece> withItalicEdgesOutside(QStringView visible, const QList<Piece> &pie
 
 // --- MiniMessage gradients ---
 
-// The colour the game gives code point `index` of `size` in <gradient:from:to>, in the
-// arithmetic of its library (Adventure's GradientTag and TextColor.lerp, since 4.13.1): the
-// position along the gradient in double precision, its fraction then rounded to single
-// precision, each component worked out in single precision and rounded half up.
-QRgb miniMessageGradientColor(QRgb from, QRgb to, qsizetype index, qsizetype size)
-{
-    const double multiplier = size <= 1 ? 0.0 : 1.0 / double(size - 1);
-    const double position = double(index) * multiplier;
-    const int low = int(std::floor(position));
-    const int high = int(std::ceil(position)) % 2;
-    const float t = std::clamp(float(position) - float(low), 0.0f, 1.0f);
-    const QRgb colors[2] = { from, to };
-    const QRgb a = colors[low % 2];
-    const QRgb b = colors[high];
-    const auto component = [t](int x, int y) {
-        // Each step rounded to single precision on its own, as Java does: the casts keep the
-        // compiler from fusing the multiplication and the addition into one rounding.
-        const float scaled = float(double(t) * double(y - x));
-        const float value = float(double(x) + double(scaled));
-        return int(std::floor(double(value) + 0.5));
-    };
-    return (component(qRed(a), qRed(b)) << 16) | (component(qGreen(a), qGreen(b)) << 8)
-        | component(qBlue(a), qBlue(b));
-}
-
 bool isLowSurrogateAfterHigh(QStringView text, qsizetype i)
 {
     return i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
@@ -500,15 +475,14 @@ bool fitsMiniMessageGradient(
     qsizetype size = 0;
     for (qsizetype i = start; i < stop; ++i)
         size += isLowSurrogateAfterHigh(visible, i) ? 0 : 1;
-    const QRgb from = pieces[begin].look.color;
-    const QRgb to = pieces[end - 1].look.color;
+    const QRgb ends[] = { pieces[begin].look.color, pieces[end - 1].look.color };
     qsizetype index = 0;
     for (qsizetype p = begin; p < end; ++p) {
         for (qsizetype i = pieces[p].start; i < pieces[p].end; ++i) {
             if (isLowSurrogateAfterHigh(visible, i))
                 continue;
             if (!visible[i].isSpace()
-                && miniMessageGradientColor(from, to, index, size) != pieces[p].look.color)
+                && miniMessageGradientColor(ends, index, size) != pieces[p].look.color)
                 return false;
             ++index;
         }
@@ -667,6 +641,31 @@ QString writePlain(const ParsedNickname &nickname)
 }
 
 } // namespace
+
+// The position along the gradient in double precision, its fraction then rounded to single
+// precision, each component worked out in single precision and rounded half up.
+QRgb miniMessageGradientColor(std::span<const QRgb> colors, qsizetype index, qsizetype size)
+{
+    const qsizetype count = qsizetype(colors.size());
+    if (count == 0)
+        return 0;
+    const double multiplier = size <= 1 ? 0.0 : double(count - 1) / double(size - 1);
+    const double position = double(index) * multiplier;
+    const int low = int(std::floor(position));
+    const int high = int(std::ceil(position)) % int(count);
+    const float t = std::clamp(float(position) - float(low), 0.0f, 1.0f);
+    const QRgb a = colors[size_t(low % int(count))];
+    const QRgb b = colors[size_t(high)];
+    const auto component = [t](int x, int y) {
+        // Each step rounded to single precision on its own, as Java does: the casts keep the
+        // compiler from fusing the multiplication and the addition into one rounding.
+        const float scaled = float(double(t) * double(y - x));
+        const float value = float(double(x) + double(scaled));
+        return int(std::floor(double(value) + 0.5));
+    };
+    return (component(qRed(a), qRed(b)) << 16) | (component(qGreen(a), qGreen(b)) << 8)
+        | component(qBlue(a), qBlue(b));
+}
 
 QList<OutputForm> outputForms()
 {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QRgb>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 struct ParsedNickname;
 
@@ -38,3 +40,8 @@ bool leavesOutCharacters(const ParsedNickname &nickname, OutputForm form);
 // The nickname the preview read, written in `form`. Linear in the length of the nickname.
 // The nickname must be read without a character limit; whatever the limit cut off is lost.
 QString convertNickname(const ParsedNickname &nickname, OutputForm form);
+
+// The colour (0xRRGGBB) the game gives code point `index` of the `size` inside
+// <gradient:c0:c1:...>, in the arithmetic of its library (Adventure's GradientTag and
+// TextColor.lerp, since 4.13.1).
+QRgb miniMessageGradientColor(std::span<const QRgb> colors, qsizetype index, qsizetype size);

@@ -365,6 +365,7 @@ struct Tables
     QHash<char32_t, char32_t> markTurns; // its own inverse
     QSet<char32_t> decorationMarks;
     QSet<char32_t> letterlikeForms; // single forms outside the mathematical block
+    QHash<char32_t, StyledLetter> styledLetters; // the way back from each single form
 };
 
 // Qt hands out code points as uint.
@@ -395,6 +396,13 @@ Tables buildTables()
             // A single form takes the place of the reserved code point in the run.
             if (!tables.forms[int(row.style)].contains(letter))
                 tables.forms[int(row.style)].insert(letter, QString::fromUcs4(&form, 1));
+        }
+    }
+    for (int style = 0; style < kStyleCount; ++style) {
+        for (auto form = tables.forms[style].cbegin(); form != tables.forms[style].cend(); ++form) {
+            const QList<char32_t> points = codePoints(form.value());
+            if (points.size() == 1)
+                tables.styledLetters.insert(points.first(), { LetterStyle(style), form.key() });
         }
     }
     for (const MarkStyle &row : kMarkStyles)
@@ -689,6 +697,14 @@ QString styledText(LetterStyle style, const QString &text)
     for (const QString &cluster : graphemeClusters(text))
         result += styledCluster(style, cluster);
     return result;
+}
+
+std::optional<StyledLetter> styledLetter(char32_t codePoint)
+{
+    const auto found = tables().styledLetters.constFind(codePoint);
+    if (found == tables().styledLetters.cend())
+        return std::nullopt;
+    return *found;
 }
 
 QString plainText(const QString &text)

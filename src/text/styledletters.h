@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Text written in Unicode's styled letters (mathematical bold, script, fraktur, fullwidth,
 // circled, small capitals, ...), which show in any program without a markup add-on.
 //
@@ -69,3 +71,12 @@ QString styledText(LetterStyle style, const QString &text);
 // back as ı only beside a small letter with a mark (i, ç, ğ, ö, ş, ü, ...): without one, its ɪ
 // cannot be told from the ɪ other tools write for i, and reads as i.
 QString plainText(const QString &text);
+
+// A letter or digit one of the styles writes as a single code point of its own (a mathematical
+// or letterlike one), with the style and the plain character it stands for.
+struct StyledLetter
+{
+    LetterStyle style;
+    char32_t plain;
+};
+std::optional<StyledLetter> styledLetter(char32_t codePoint);
