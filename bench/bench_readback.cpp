@@ -4,6 +4,7 @@
 #include "app/windowset.h"
 #include "composer/composerwindow.h"
 #include "platform/application.h"
+#include "text/emoticons.h"
 #include "text/formreader.h"
 #include "text/markuppreview.h"
 #include "text/outputforms.h"

@@ -4,6 +4,7 @@
 #include "composer/formcaptions.h"
 #include "platform/longtextedit.h"
 #include "platform/messagebox.h"
+#include "text/emoticons.h"
 #include "text/formreader.h"
 
 #include <QAction>
