@@ -82,11 +82,6 @@ QString remarkPhrase(const TargetRemark &remark)
     return {};
 }
 
-bool isMinecraft(Target target)
-{
-    return target == Target::MinecraftCodes || target == Target::MinecraftMiniMessage;
-}
-
 } // namespace
 
 QString targetCaption(Target target)
@@ -156,8 +151,9 @@ QString copiedForTargetNotice(Target target, const TargetCheck &check)
     }
     if (check.excess() == 0)
         return notice;
-    const QString who
-        = isMinecraft(target) ? QStringLiteral("Minecraft sohbeti") : text(words.owner);
+    const QString who = isMinecraftForm(targetRules(target).form)
+        ? QStringLiteral("Minecraft sohbeti")
+        : text(words.owner);
     // Said in the place's own count where that differs from the characters a person sees.
     notice += check.count == seen
         ? QStringLiteral(" %1 %2 karakterden uzun %3 kabul etmez.")

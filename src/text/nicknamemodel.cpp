@@ -38,7 +38,7 @@ void NicknameModel::setTarget(Target target)
     if (target == m_target)
         return;
     m_target = target;
-    checkForTarget();
+    checkAgainstTarget();
     emit changed();
 }
 
@@ -46,17 +46,17 @@ void NicknameModel::read()
 {
     m_reading = m_markup.parse(m_text, kReadCharacterLimit);
     m_wholeReading.reset();
-    checkForTarget();
+    checkAgainstTarget();
 }
 
-void NicknameModel::checkForTarget()
+void NicknameModel::checkAgainstTarget()
 {
     if (m_target == Target::Messenger) {
         m_check = { m_text, m_reading.writtenLength, 0, 0, {} };
         m_shown = m_reading;
         return;
     }
-    m_check = ::checkForTarget(m_target, m_text, wholeReading());
+    m_check = checkForTarget(m_target, m_text, wholeReading());
     QList<char32_t> leftOut;
     for (const TargetRemark &remark : m_check.remarks) {
         if (remark.kind == RemarkKind::LeftOut)

@@ -48,7 +48,7 @@ signals:
 
 private:
     void read();
-    void checkForTarget();
+    void checkAgainstTarget();
 
     MarkupPreview m_markup;
     QString m_text;
